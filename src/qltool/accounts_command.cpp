@@ -1,0 +1,5 @@
+#include "qltool/commands.h"
+
+namespace qltool {
+int accountsShow(const QString &) { return fail(QStringLiteral("this command is not available yet")); }
+} // namespace qltool
