@@ -24,6 +24,9 @@ public:
 
 int main(int argc, char **argv)
 {
+    // Nothing here draws with OpenGL; without a GL integration the xcb platform loads no GL driver.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QuindleApplication app(argc, argv);
     QtMessageSink messages;
     DesktopShell shell;

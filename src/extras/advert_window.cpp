@@ -15,7 +15,7 @@ TForm_advert::TForm_advert(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form_advert"));
-    setWindowTitle(QStringLiteral("Quindle PRO"));
+    setWindowTitle(QStringLiteral("Quindle PRO splash"));
     setFixedSize(kWidth, kHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -18,7 +18,9 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     setWindowTitle(QStringLiteral("Quindle PRO Typing Tutor"));
     m_dpi = [] {
         const QScreen *s = QGuiApplication::primaryScreen();
-        return s ? s->logicalDotsPerInch() : 96.0;
+        // Qt scales by the device pixel ratio and keeps the logical resolution at 96;
+        // the product is the resolution the user chose for the desktop.
+        return s ? s->logicalDotsPerInch() * s->devicePixelRatio() : 96.0;
     };
     m_timerAdvert = ctx.clock.createTimer();
     m_timerAdvert->setSingleShot(true);
