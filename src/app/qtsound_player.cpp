@@ -1,5 +1,6 @@
 #include "app/qtsound_player.h"
 
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>

@@ -8,6 +8,7 @@
 // files. A CR not followed by LF is an ordinary character.
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 class QIODevice;
@@ -32,12 +33,6 @@ QByteArray lineText(const QByteArray &piece);
 // The folder field of a lang_info.sys line: after the first tab, up to the next tab or
 // the line end; empty without a tab.
 QByteArray languageFolderField(const QByteArray &piece);
-
-} // namespace quindle
-
-#include <QString>
-
-namespace quindle {
 
 // Folder names are single bytes of the Windows code page; file names are Unicode.
 inline QString folderNameToPath(const QByteArray &name) { return QString::fromLatin1(name); }
