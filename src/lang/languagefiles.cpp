@@ -12,7 +12,10 @@ namespace quindle {
 
 namespace {
 
-QString langInfoPath(const QString &programFolder) { return joinPath(programFolder, QStringLiteral("system\\lang_info.sys")); }
+QString langInfoPath(const QString &programFolder)
+{
+    return joinPath(programFolder, QStringLiteral("system\\lang_info.sys"));
+}
 
 // The folder field of line `id`, or nothing when the file has fewer lines.
 std::optional<QByteArray> folderOfLine(QFile &info, int id)
