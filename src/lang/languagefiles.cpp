@@ -1,0 +1,122 @@
+#include "lang/languagefiles.h"
+
+#include "app/messagesink.h"
+#include "app/paths.h"
+#include "lang/linepieces.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace quindle {
+
+namespace {
+
+QString langInfoPath(const QString &programFolder)
+{
+    return joinPath(programFolder, QStringLiteral("system\\lang_info.sys"));
+}
+
+// The folder field of line `id`, or nothing when the file has fewer lines.
+std::optional<QByteArray> folderOfLine(QFile &info, int id)
+{
+    if (id < 0)
+        return std::nullopt;
+    int line = 0;
+    while (const auto piece = readLinePiece(info, pieces::languageList)) {
+        if (line == id)
+            return languageFolderField(*piece);
+        ++line;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int leadingInteger(const QByteArray &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > std::numeric_limits<int>::max())
+            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return int(negative ? -value : value);
+}
+
+QByteArray languageNameOf(int id, const QString &programFolder, MessageSink &messages)
+{
+    const QString path = langInfoPath(programFolder);
+    QFile info(path);
+    if (!info.open(QIODevice::ReadOnly)) {
+        messages.error(QStringLiteral("Can't open file: ") + path);
+        return {};
+    }
+    return folderOfLine(info, id).value_or(QByteArray());
+}
+
+void selectCurrentLanguage(LanguageState &languages, int interfaceLanguage, const QString &programFolder,
+                           MessageSink &messages)
+{
+    const QByteArray name = languageNameOf(interfaceLanguage, programFolder, messages);
+    languages.currentLanguageName = name.isEmpty() ? languages.defaultLanguageName : name;
+}
+
+QString documentPath(const QString &documentName, const QString &programFolder, const LanguageState &languages)
+{
+    const auto inFolder = [&](const QByteArray &folder) {
+        return joinPath(programFolder, QStringLiteral("system\\") + folderNameToPath(folder) + QLatin1Char('\\')
+                                           + documentName);
+    };
+    // Before any account is open there is no current language: the default's is meant.
+    if (!languages.currentLanguageName.isEmpty()) {
+        const QString own = inFolder(languages.currentLanguageName);
+        if (QFileInfo(own).isFile())
+            return own;
+    }
+    return inFolder(languages.defaultLanguageName);
+}
+
+StartupLanguage readStartupLanguage(const QString &programFolder, MessageSink &messages)
+{
+    StartupLanguage result;
+
+    QFile def(joinPath(programFolder, QStringLiteral("system\\lang_def.sys")));
+    if (def.exists()) {
+        if (def.open(QIODevice::ReadOnly)) {
+            if (const auto first = readLinePiece(def, pieces::languageList))
+                result.id = leadingInteger(*first);
+        }
+    } else if (def.open(QIODevice::WriteOnly)) {
+        def.write("0");
+    }
+    def.close();
+
+    const QString infoPath = langInfoPath(programFolder);
+    if (!QFileInfo::exists(infoPath)) {
+        messages.error(QStringLiteral("Can't open file lang_info.sys"));
+        return result;
+    }
+    QFile info(infoPath);
+    if (!info.open(QIODevice::ReadOnly)) {
+        result.ok = true;
+        return result;
+    }
+    const auto name = folderOfLine(info, result.id);
+    if (!name) {
+        messages.error(QStringLiteral("Infterface lanuage with LANG_ID = ") + QString::number(result.id)
+                       + QStringLiteral("is not supported."));
+        return result;
+    }
+    result.name = *name;
+    result.ok = true;
+    return result;
+}
+
+} // namespace quindle
