@@ -6,7 +6,8 @@
 #include "app/storeddate.h"
 #include "keyboard/codepage.h"
 
-namespace quindle {
+namespace quindle
+{
 
 void newAccountDefaults(UserRecord &record, const QString &programFolder, const QDateTime &now)
 {
@@ -50,7 +51,7 @@ void newAccountDefaults(UserRecord &record, const QString &programFolder, const 
     fresh.colorPersonal = 0x800000;
     fresh.clockMode = 1;
     fresh.colorClockText = 0x00FFFF;
-    fresh.colorClockBack = 0x8000000D;  // the system highlight colour
+    fresh.colorClockBack = 0x8000000D; // the system highlight colour
     fresh.planInMenu = 1;
     fresh.backgroundPicture =
         codepage::fromUnicode(storedPath(programFolder + QStringLiteral("ql_pro_back1.jpg")), fresh.layout);

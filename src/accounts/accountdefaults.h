@@ -4,7 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
-namespace quindle {
+namespace quindle
+{
 
 struct UserRecord;
 

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace quindle {
+namespace quindle
+{
 
 AccountStore::AccountStore(const QString &dataFolder, MessageSink &messages)
     : m_dataFolder(dataFolder), m_messages(messages)
@@ -133,7 +134,7 @@ UserRecord *AccountStore::currentAccount()
 const UserRecord *AccountStore::currentAccount() const
 {
     return m_currentIndex >= 0 && m_currentIndex < int(m_accounts.size()) ? &m_accounts[size_t(m_currentIndex)]
-                                                                            : nullptr;
+                                                                          : nullptr;
 }
 
 } // namespace quindle

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace quindle {
+namespace quindle
+{
 
 bool credentialsFit(const QByteArray &name, const QByteArray &password)
 {

@@ -4,7 +4,8 @@
 
 #include <QDateTime>
 
-namespace quindle {
+namespace quindle
+{
 
 struct UserRecord;
 

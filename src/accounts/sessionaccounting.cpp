@@ -4,7 +4,8 @@
 #include "accounts/userrecord.h"
 #include "engine/mode2.h"
 
-namespace quindle {
+namespace quindle
+{
 
 void accumulateSession(UserRecord &account, int planDay, const Mode_2 &session)
 {

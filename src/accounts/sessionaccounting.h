@@ -1,7 +1,8 @@
 #pragma once
 // What a finished typing session adds to its account.
 
-namespace quindle {
+namespace quindle
+{
 
 struct Mode_2;
 struct StoredDate;

@@ -2,9 +2,11 @@
 
 #include "app/bytecodec.h"
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 constexpr qsizetype kDaysAt = 172;
 constexpr qsizetype kLessonsAt = 800;
 constexpr qsizetype kExamsAt = 4664;

@@ -6,12 +6,14 @@
 
 using namespace quindle;
 
-namespace {
+namespace
+{
 
 // Writes distinctive values at explicit offsets of a zeroed block and hands each
 // value back, so the test fills the expected record and the fixture side by side.
-class Fixture {
-public:
+class Fixture
+{
+  public:
     QByteArray bytes = QByteArray(UserRecord::kSize, '\0');
 
     qint32 i32(int at) { return qint32(put(at, 4, quint64(next()))); }
@@ -51,7 +53,7 @@ public:
         return value;
     }
 
-private:
+  private:
     int next() { return 1000 + 7 * m_seed++; }
     quint64 put(int at, int width, quint64 v)
     {
@@ -214,8 +216,23 @@ TEST(UserRecord, DecodesTheFixtureAndWritesItAgain)
 TEST(UserRecord, UnusedBytesAreWrittenAsZero)
 {
     Built f = buildFixture();
-    const int unused[] = {51, 127, 5413, 5414, 5415, 5427, 6012, 6013, 6014, 6015, 6044, 6047,
-                          800 + 180, 4664 + 36, 4664 + 132, 4664 + 181, 4664 + 3 * 184 + 183};
+    const int unused[] = {51,
+                          127,
+                          5413,
+                          5414,
+                          5415,
+                          5427,
+                          6012,
+                          6013,
+                          6014,
+                          6015,
+                          6044,
+                          6047,
+                          800 + 180,
+                          4664 + 36,
+                          4664 + 132,
+                          4664 + 181,
+                          4664 + 3 * 184 + 183};
     QByteArray dirty = f.bytes;
     for (int at : unused)
         dirty[at] = char(0xEE);
@@ -229,7 +246,7 @@ TEST(UserRecord, TextsKeepTheirTerminatorInsideTheField)
     u.backgroundPicture = QByteArray(600, 'p');
     const QByteArray bytes = u.encode();
     EXPECT_EQ(bytes[29], '\0');
-    EXPECT_EQ(bytes[30], '\0');  // hasPassword untouched
+    EXPECT_EQ(bytes[30], '\0'); // hasPassword untouched
     EXPECT_EQ(bytes[5477 + 502], '\0');
     const UserRecord back = UserRecord::decode(bytes);
     EXPECT_EQ(back.name, QByteArray(29, 'n'));
