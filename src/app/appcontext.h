@@ -18,6 +18,8 @@
 #include "lang/languagestate.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace quindle {
 
@@ -52,6 +54,16 @@ public:
     Mode_2 opponentSession;
     SessionFlags flags;
     bool replayRunning = false;  // the replay timer is feeding keys
+
+    // Windows that follow the open account (the main window's status bar, colours and
+    // texts) listen here; the account selection calls it after opening an account and
+    // the settings window after saving.
+    std::vector<std::function<void()>> accountChangedListeners;
+    void notifyAccountChanged()
+    {
+        for (const auto &listener : accountChangedListeners)
+            listener();
+    }
 
     // Plays a sound of the table under the current account's switches.
     void playSound(int code);

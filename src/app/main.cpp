@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/systemclock.h"
 #include "app/windowhandle_widget.h"
+#include "app/windows_ui.h"
 #include "extras/advert_window.h"
 #include "lang/languagefiles.h"
 #include "mainwin/main_window.h"
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     WidgetWindowHandle mainHandle(&mainWindow);
     ctx.windows.add(WindowId::Main, &mainHandle);
     mainWindow.show();
+
+    registerWindows(ctx);
 
     TForm_advert splash;
     WidgetWindowHandle splashHandle(&splash);
