@@ -15,6 +15,7 @@
 #include "mainwin/main_window.h"
 
 #include <QDir>
+#include <clocale>
 #include <QStandardPaths>
 
 using namespace quindle;
@@ -25,6 +26,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QuindleApplication app(argc, argv);
+    // Dates follow the user's locale ("%x"); numbers stay in the C form the formats expect.
+    std::setlocale(LC_TIME, "");
+    std::setlocale(LC_NUMERIC, "C");
     QtMessageSink messages;
     DesktopShell shell;
     SystemClock clock;
