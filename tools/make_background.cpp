@@ -16,7 +16,8 @@
 
 using namespace quindle;
 
-namespace {
+namespace
+{
 
 struct TileStyle {
     QColor accent;
@@ -25,12 +26,9 @@ struct TileStyle {
 
 // Same order as modeShapes().
 const TileStyle styles[] = {
-    {QColor(0x2e, 0x9e, 0x8f), "21 lessons"},
-    {QColor(0xe0, 0x7a, 0x2f), "Race an opponent"},
-    {QColor(0xd2, 0x4d, 0x57), "Drill weak keys"},
-    {QColor(0x3b, 0x7d, 0xd8), "Any text, timed"},
-    {QColor(0xc9, 0x9a, 0x1e), "Win a medal"},
-    {QColor(0x7b, 0x5c, 0xc9), "Two computers"},
+    {QColor(0x2e, 0x9e, 0x8f), "21 lessons"},      {QColor(0xe0, 0x7a, 0x2f), "Race an opponent"},
+    {QColor(0xd2, 0x4d, 0x57), "Drill weak keys"}, {QColor(0x3b, 0x7d, 0xd8), "Any text, timed"},
+    {QColor(0xc9, 0x9a, 0x1e), "Win a medal"},     {QColor(0x7b, 0x5c, 0xc9), "Two computers"},
 };
 
 QFont font(double pixelSize, int weight = QFont::Normal)
@@ -203,8 +201,7 @@ void drawTile(QPainter &p, const ModeShape &shape, int index)
     const QRectF textBox(r.left() + 64, r.top() + 8, r.width() - 70, r.height() - 16);
     const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRectF labelBox = QFontMetricsF(font(13.5, QFont::Bold)).boundingRect(textBox, wrap, label);
-    const QRectF subBox =
-        QFontMetricsF(font(10.5)).boundingRect(textBox, wrap, QString::fromLatin1(style.subtitle));
+    const QRectF subBox = QFontMetricsF(font(10.5)).boundingRect(textBox, wrap, QString::fromLatin1(style.subtitle));
     const double gap = 3;
     double y = textBox.top() + (textBox.height() - labelBox.height() - gap - subBox.height()) / 2;
     p.setPen(QColor(0x1f, 0x36, 0x4d));
@@ -222,8 +219,7 @@ void drawModeColumn(QPainter &p)
 {
     const auto shapes = modeShapes();
     const QRect first = shapes.front().area, last = shapes.back().area;
-    const QRectF panel(first.left() - 8, first.top() - 40, first.width() + 16,
-                       last.bottom() - first.top() + 56);
+    const QRectF panel(first.left() - 8, first.top() - 40, first.width() + 16, last.bottom() - first.top() + 56);
     p.setPen(QPen(QColor(255, 255, 255, 170), 1));
     p.setBrush(QColor(255, 255, 255, 70));
     p.drawRoundedRect(panel, 16, 16);
@@ -233,8 +229,8 @@ void drawModeColumn(QPainter &p)
     QFont f = p.font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
     p.setFont(f);
-    p.drawText(QRectF(panel.left() + 14, panel.top() + 10, panel.width() - 28, 22),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TRAINING MODES"));
+    p.drawText(QRectF(panel.left() + 14, panel.top() + 10, panel.width() - 28, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("TRAINING MODES"));
 
     for (int i = 0; i < int(shapes.size()); ++i)
         drawTile(p, shapes[i], i);

@@ -4,9 +4,11 @@
 
 #include <iterator>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 constexpr HelpTopic table[] = {
     {WindowId::NewAccount, 52},
@@ -35,8 +37,14 @@ constexpr int topics[] = {1, 7, 8, 10, 12, 13, 14, 15, 16, 24, 25, 26, 29, 30, 4
 
 } // namespace
 
-std::span<const HelpTopic> helpTopicTable() { return table; }
-std::span<const int> helpTopicNumbers() { return topics; }
+std::span<const HelpTopic> helpTopicTable()
+{
+    return table;
+}
+std::span<const int> helpTopicNumbers()
+{
+    return topics;
+}
 
 int helpTopicFor(const std::function<bool(WindowId)> &isVisible)
 {

@@ -9,7 +9,8 @@
 #include <functional>
 #include <span>
 
-namespace quindle {
+namespace quindle
+{
 
 struct HelpTopic {
     WindowId window;

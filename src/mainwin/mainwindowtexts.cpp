@@ -3,9 +3,11 @@
 #include <cstring>
 #include <iterator>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 using K = MainTextKind;
 
@@ -145,7 +147,10 @@ static_assert(countOf(K::TabCaption) + countOf(K::Other) == 20);
 
 } // namespace
 
-int mainWindowTextCount() { return static_cast<int>(std::size(texts)); }
+int mainWindowTextCount()
+{
+    return static_cast<int>(std::size(texts));
+}
 
 const MainWindowText *mainWindowText(int index)
 {
@@ -162,9 +167,13 @@ int mainWindowTextIndex(const char *objectName, MainTextKind kind)
     return -1;
 }
 
-int mainWindowTextCount(MainTextKind kind) { return countOf(kind); }
+int mainWindowTextCount(MainTextKind kind)
+{
+    return countOf(kind);
+}
 
-namespace {
+namespace
+{
 
 constexpr LibraryMenuItem lyrics[] = {
     {"N_Lyrics_1", "Anna Verde", "lyrics\\Anna Verde\\"},
@@ -184,7 +193,13 @@ constexpr LibraryMenuItem sourceCode[] = {
 
 } // namespace
 
-std::span<const LibraryMenuItem> lyricsMenuItems() { return lyrics; }
-std::span<const LibraryMenuItem> sourceCodeMenuItems() { return sourceCode; }
+std::span<const LibraryMenuItem> lyricsMenuItems()
+{
+    return lyrics;
+}
+std::span<const LibraryMenuItem> sourceCodeMenuItems()
+{
+    return sourceCode;
+}
 
 } // namespace quindle

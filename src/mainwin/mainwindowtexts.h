@@ -5,7 +5,8 @@
 
 #include <span>
 
-namespace quindle {
+namespace quindle
+{
 
 enum class MainTextKind {
     Caption,     // a control's caption

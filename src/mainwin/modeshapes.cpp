@@ -3,9 +3,11 @@
 #include <cstring>
 #include <iterator>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 // A column of tiles at the left edge: the windows that open over the main window
 // are centred, so the tiles stay reachable while a mode window is up.
@@ -15,7 +17,10 @@ constexpr int tileHeight = 84;
 constexpr int tileTop = 64;
 constexpr int tilePitch = tileHeight + 14;
 
-constexpr QRect tile(int i) { return QRect(tileLeft, tileTop + i * tilePitch, tileWidth, tileHeight); }
+constexpr QRect tile(int i)
+{
+    return QRect(tileLeft, tileTop + i * tilePitch, tileWidth, tileHeight);
+}
 
 constexpr ModeShape shapes[] = {
     {"ShapeLesson", tile(0), "Lesson mode"},
@@ -30,7 +35,10 @@ static_assert(tile(5).bottom() < 725, "the tiles must stay clear of the site lin
 
 } // namespace
 
-std::span<const ModeShape> modeShapes() { return shapes; }
+std::span<const ModeShape> modeShapes()
+{
+    return shapes;
+}
 
 const ModeShape *hitTest(QPoint point)
 {
@@ -48,8 +56,14 @@ const ModeShape *modeShape(const char *objectName)
     return nullptr;
 }
 
-QRect siteLinkArea() { return QRect(QPoint(9, 725), QPoint(140, 765)); }
+QRect siteLinkArea()
+{
+    return QRect(QPoint(9, 725), QPoint(140, 765));
+}
 
-bool isOnSiteLink(QPoint point) { return siteLinkArea().contains(point); }
+bool isOnSiteLink(QPoint point)
+{
+    return siteLinkArea().contains(point);
+}
 
 } // namespace quindle

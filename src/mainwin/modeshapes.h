@@ -7,7 +7,8 @@
 #include <QRect>
 #include <span>
 
-namespace quindle {
+namespace quindle
+{
 
 struct ModeShape {
     const char *objectName;
