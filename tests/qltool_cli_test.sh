@@ -24,8 +24,8 @@ import struct, sys
 path, kind, count, *entries = sys.argv[1:]
 h = bytearray(792)
 h[0] = 1
-struct.pack_into('<i', h, 4, 0)
-h[8:12] = b'Anna'
+struct.pack_into('<i', h, 4, 3)
+h[8:12] = b'\xc8\xe2\xe0\xed'  # a Windows-1251 name under the Russian layout
 struct.pack_into('<ii', h, 108, int(kind), 7)
 struct.pack_into('<i', h, 784, int(count))
 body = b''.join(struct.pack('<iB3x', int(i), int(b)) for i, b in (e.split(':') for e in entries))
@@ -50,7 +50,7 @@ elif ! python3 - "$tmp/good.json" <<'PY'
 import json, sys
 d = json.load(open(sys.argv[1], encoding='utf-8'))
 h, e, t = d['header'], d['entries'], d['trailer']
-assert h['count'] == 5 and h['userName'] == 'Anna' and h['recordKind'] == 3 and h['number'] == 7, h
+assert h['count'] == 5 and h['userName'] == '\u0418\u0432\u0430\u043d' and h['layout'] == 3 and h['recordKind'] == 3 and h['number'] == 7, h
 assert h['lineEndFlag'] == 1 and h['reservedFlags'] == [0, 0, 0, 0], h
 assert e[1] == {'interval': 51, 'symbol': 120} and e[3] == {'interval': 30, 'symbol': 0}, e
 assert t == {'separators': ',;', 'separatorCount': 2, 'wordMin': 3, 'wordMax': 8, 'volume': 200,

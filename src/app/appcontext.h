@@ -1,44 +1,76 @@
 #pragma once
 // The process-wide values of the program in one explicit object that every window
 // receives: the folders, the language, the two session objects and their flags, the
-// account store, the seams for time, messages and sounds, and the window registry.
+// account store, the seams for time, messages, sounds and the desktop shell, and the
+// window registry.
 
+#include "accounts/accountstore.h"
 #include "app/clock.h"
 #include "app/messagesink.h"
 #include "app/shellopener.h"
 #include "app/siteaddresses.h"
+#include "app/soundboard.h"
 #include "app/soundsink.h"
+#include "app/startup.h"
 #include "app/windowregistry.h"
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
+#include "lang/languagestate.h"
+#include "mainwin/mainrunstate.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace quindle {
 
+struct AppServices {
+    Clock &clock;
+    MessageSink &messages;
+    SoundSink &sounds;
+    ShellOpener &shell;
+};
+
 class AppContext {
 public:
-    AppContext(Clock &clock, MessageSink &messages, SoundSink &sounds, ShellOpener &shell)
-        : clock(clock), messages(messages), soundSink(sounds), shell(shell)
-    {
-    }
+    AppContext(const AppServices &services, const StartupFolders &folders);
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
 
     Clock &clock;
     MessageSink &messages;
-    SoundSink &soundSink;
     ShellOpener &shell;
+
+    const QString programFolder;  // platform path ending in '/'
+    const QString dataFolder;     // platform path ending in '/'
+    const bool firstRun;
+    LanguageState language;
+
+    AccountStore accounts;
+    SoundBoard sounds;
     WindowRegistry windows;
     SiteAddresses sites;
-
-    QString programFolder;  // platform path ending in '/'
-    QString dataFolder;     // platform path ending in '/'
-    bool firstRun = false;
 
     Mode_2 session;
     Mode_2 opponentSession;
     SessionFlags flags;
+    MainRunState run;
+    bool replayRunning = false;  // the replay timer is feeding keys
+
+    // Windows that follow the open account (the main window's status bar, colours and
+    // texts) listen here; the account selection calls it after opening an account and
+    // the settings window after saving.
+    std::vector<std::function<void()>> accountChangedListeners;
+    void notifyAccountChanged()
+    {
+        for (const auto &listener : accountChangedListeners)
+            listener();
+    }
+
+    // Plays a sound of the table under the current account's switches.
+    void playSound(int code);
+    // The language the windows are localised with: the open account's, else the default.
+    int interfaceLanguageId() const;
 };
 
 } // namespace quindle

@@ -1,26 +1,24 @@
 // Quindle PRO: the program's entry.
+#include "accounts/storelock.h"
 #include "app/application_ui.h"
 #include "app/appcontext.h"
 #include "app/desktopshell_ui.h"
 #include "app/errortrap.h"
 #include "app/message_dialog.h"
+#include "app/qtsound_player.h"
 #include "app/startup.h"
 #include "app/systemclock.h"
 #include "app/windowhandle_widget.h"
+#include "app/windows_ui.h"
 #include "extras/advert_window.h"
+#include "lang/languagefiles.h"
 #include "mainwin/main_window.h"
 
 #include <QDir>
+#include <clocale>
 #include <QStandardPaths>
 
 using namespace quindle;
-
-namespace {
-class SilentSound final : public SoundSink {
-public:
-    void play(const QString &) override {}
-};
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -28,25 +26,42 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QuindleApplication app(argc, argv);
+    // Dates follow the user's locale ("%x"); numbers stay in the C form the formats expect.
+    std::setlocale(LC_TIME, "");
+    std::setlocale(LC_NUMERIC, "C");
     QtMessageSink messages;
     DesktopShell shell;
     SystemClock clock;
-    SilentSound sounds;
+    QtSoundPlayer sounds;
 
     const StartupFolders folders = establishFolders(
         QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), argc > 1);
 
+    // Two copies writing one account store would overwrite each other's results.
+    StoreLock lock(folders.dataFolder);
+    if (!lock.tryLock()) {
+        messages.error(QStringLiteral("Quindle PRO is already running for this user. "
+                                      "Please switch to the running copy; a second copy is not started, "
+                                      "so that the two cannot overwrite each other's accounts."));
+        return 0;
+    }
+
+    const StartupLanguage language = readStartupLanguage(folders.programFolder, messages);
+    if (!language.ok)
+        return 0;
+
     QApplication::setApplicationDisplayName(QStringLiteral("Quindle PRO Typing Tutor"));
-    AppContext ctx(clock, messages, sounds, shell);
-    ctx.programFolder = folders.programFolder;
-    ctx.dataFolder = folders.dataFolder;
-    ctx.firstRun = folders.firstRun;
+    AppContext ctx({clock, messages, sounds, shell}, folders);
+    ctx.language.defaultLanguageId = language.id;
+    ctx.language.defaultLanguageName = language.name;
     app.setErrorReporter([&](const QString &what) { reportEscapedError(what, messages, shell, ctx.sites); });
 
     TForm_main mainWindow(ctx);
     WidgetWindowHandle mainHandle(&mainWindow);
     ctx.windows.add(WindowId::Main, &mainHandle);
     mainWindow.show();
+
+    registerWindows(ctx);
 
     TForm_advert splash;
     WidgetWindowHandle splashHandle(&splash);

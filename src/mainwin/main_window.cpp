@@ -27,6 +27,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     m_timerAdvert->setCallback([this] { Timer_advertTimer(); });
     m_background.load(joinPath(ctx.programFolder, QStringLiteral("ql_pro_back1.jpg")));
     buildMenus();
+    loadTexts(ctx.language.defaultLanguageId);
     statusBar()->showMessage(QString());
     resize(1024, 768);
 }
@@ -41,7 +42,10 @@ void TForm_main::buildMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
-QString TForm_main::message(int n) const { return n >= 0 && n < m_messages.size() ? m_messages[n] : QString(); }
+void TForm_main::loadTexts(int languageId)
+{
+    m_texts.load(languageId, 0, m_ctx.programFolder, m_ctx.language, m_ctx.messages, nullptr);
+}
 
 void TForm_main::startSplashTimer() { m_timerAdvert->start(2000); }
 

@@ -3,6 +3,7 @@
 // typing activity. It is created first and becomes the application's main window.
 
 #include "app/appcontext.h"
+#include "lang/formtexts.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -23,8 +24,9 @@ public:
     // The screen's logical pixels per inch; replaceable for tests.
     void setDpiProvider(std::function<double()> dpi) { m_dpi = std::move(dpi); }
     // Main-window message n (empty beyond the list).
-    QString message(int n) const;
-    void setMessages(QStringList messages) { m_messages = std::move(messages); }
+    QString message(int n) const { return m_texts.message(n); }
+    // Localises the window (control texts and message list) in a language.
+    void loadTexts(int languageId);
 
     void Timer_advertTimer();
 
@@ -38,7 +40,7 @@ private:
     AppContext &m_ctx;
     std::unique_ptr<Timer> m_timerAdvert;
     std::function<double()> m_dpi;
-    QStringList m_messages;
+    FormTexts m_texts{1};
     QPixmap m_background;
 };
 

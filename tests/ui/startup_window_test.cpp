@@ -25,12 +25,14 @@ struct Fixture {
     RecordingMessageSink messages;
     RecordingSoundSink sounds;
     RecordingShellOpener shell;
-    AppContext ctx{clock, messages, sounds, shell};
+    AppContext ctx;
     FakeWindow splash, accounts, tips;
-    Fixture()
+    explicit Fixture(bool firstRun = false)
+        : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), firstRun})
     {
-        ctx.programFolder = folders.programFolder();
-        ctx.dataFolder = folders.dataFolder();
+        ctx.language.defaultLanguageName = "eng";
+        test::TestFolders::writeFile(folders.programFolder() + "system/lang_info.sys", "English\teng\r\n");
+        test::TestFolders::writeFile(folders.programFolder() + "system/eng/u01eng.lng", "");
         ctx.windows.add(WindowId::Splash, &splash);
         ctx.windows.add(WindowId::Accounts, &accounts);
         splash.showWindow();
@@ -54,8 +56,7 @@ TEST(StartupWindows, SplashLastsTwoSecondsThenExactlyOneWindow)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        Fixture f;
-        f.ctx.firstRun = row.firstRun;
+        Fixture f(row.firstRun);
         if (row.tipsRegistered)
             f.ctx.windows.add(WindowId::Tips, &f.tips);
         if (row.tipsMarker)
@@ -79,10 +80,11 @@ TEST(StartupWindows, SplashLastsTwoSecondsThenExactlyOneWindow)
 TEST(StartupWindows, LowResolutionScreenWarnsOnceAndOpensTheReadme)
 {
     Fixture f;
+    QByteArray str;
+    for (int i = 0; i < 92; ++i)
+        str += QByteArray::number(i) + (i == 91 ? " \"Your screen resolution is low.\"\r\n" : " \"x\"\r\n");
+    test::TestFolders::writeFile(f.folders.programFolder() + "system/eng/u01eng.str", str);
     TForm_main w(f.ctx);
-    QStringList m(92);
-    m[91] = "Your screen resolution is low.";
-    w.setMessages(m);
     w.setDpiProvider([] { return 96.0; });
     w.startSplashTimer();
     f.clock.advance(5000);

@@ -1,0 +1,42 @@
+#include "app/appcontext.h"
+
+#include "accounts/userrecord.h"
+
+namespace quindle {
+
+AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
+    : clock(s.clock),
+      messages(s.messages),
+      shell(s.shell),
+      programFolder(folders.programFolder),
+      dataFolder(folders.dataFolder),
+      firstRun(folders.firstRun),
+      accounts(folders.dataFolder, s.messages),
+      sounds(folders.programFolder, s.sounds)
+{
+}
+
+void AppContext::playSound(int code)
+{
+    const UserRecord *account = accounts.accounts().empty() ? nullptr : accounts.currentAccount();
+    if (!account) {
+        sounds.playSound(code, nullptr, replayRunning);
+        return;
+    }
+    SoundSwitches sw;
+    sw.soundCorrect = account->soundCorrect;
+    sw.soundCorrectReplay = account->soundCorrectReplay;
+    sw.soundTab = account->soundTab;
+    sw.soundMenuButton = account->soundMenuButton;
+    sw.soundVictory = account->soundVictory;
+    sw.soundLoss = account->soundLoss;
+    sounds.playSound(code, &sw, replayRunning);
+}
+
+int AppContext::interfaceLanguageId() const
+{
+    const UserRecord *account = accounts.accountActive() ? accounts.currentAccount() : nullptr;
+    return account ? account->interfaceLanguage : language.defaultLanguageId;
+}
+
+} // namespace quindle

@@ -1,0 +1,23 @@
+#include "engine/saverecord.h"
+
+#include "accounts/sessionaccounting.h"
+#include "accounts/userrecord.h"
+#include "engine/mode2.h"
+#include "engine/recordfile.h"
+#include "engine/recordheader.h"
+
+#include <QFileDevice>
+
+namespace quindle {
+
+bool saveRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, UserRecord &account, int planDay,
+                const StoredDate &savedAt)
+{
+    finishSession(account, planDay, session, savedAt);
+    writeRecord(session, header, out, account.layout, account.name, account.lineEndMode, savedAt);
+    if (auto *file = qobject_cast<QFileDevice *>(&out))
+        return file->error() == QFileDevice::NoError;
+    return true;
+}
+
+} // namespace quindle
