@@ -20,7 +20,8 @@
 using namespace quindle;
 using Clock_t = std::chrono::steady_clock;
 
-namespace {
+namespace
+{
 
 QByteArray makeText(qsizetype bytes)
 {
@@ -66,13 +67,13 @@ void keystrokes(const char *name, const QByteArray &text, int count)
     std::vector<double> costs;
     costs.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
-        if (session.typedSymbols >= session.totalSymbols) {  // small texts: start again
+        if (session.typedSymbols >= session.totalSymbols) { // small texts: start again
             engine.text().setBytes(text);
             engine.beginSession(KindRealization);
         }
         quint8 next = engine.text().charAt(0, session.column);
         if (i % 20 == 7)
-            next = '#';  // a mistype now and then
+            next = '#'; // a mistype now and then
         clock.advance(120);
         const auto t0 = Clock_t::now();
         engine.onTypingBoxChanged(next);

@@ -16,9 +16,11 @@
 
 using namespace quindle;
 
-namespace qltool {
+namespace qltool
+{
 
-namespace {
+namespace
+{
 
 // Beyond this the record cannot be a real session; replaying it would only burn time.
 constexpr qint64 kLongestReplayMs = 31LL * 24 * 3600 * 1000;
@@ -76,7 +78,8 @@ int replay(const QString &path)
     for (const Printed_sym &e : record->entries)
         planned += qMax(0, e.interval);
     if (planned > kLongestReplayMs)
-        return fail(QStringLiteral("%1: the keystrokes would take %2 days to replay").arg(path).arg(planned / 86400000));
+        return fail(
+            QStringLiteral("%1: the keystrokes would take %2 days to replay").arg(path).arg(planned / 86400000));
 
     VirtualClock clock;
     RecordingMessageSink messages;

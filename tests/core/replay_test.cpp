@@ -21,25 +21,26 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace {
+namespace
+{
 
 // Notes when each character was replayed.
-class TickLog : public TypingObserver {
-public:
+class TickLog : public TypingObserver
+{
+  public:
     explicit TickLog(Clock &clock) : m_clock(clock) {}
     void characterTyped(int, const QString &c) override { times.push_back(m_clock.tickMs()); }
     void showMessage(const QString &text, MessageStyle) override { message = text; }
     std::vector<quint32> times;
     QString message;
 
-private:
+  private:
     Clock &m_clock;
 };
 
 // The engine and the replay controller on one clock; the replayed text is the
 // record's rebuilt text, as the typing screen gets it.
-template <typename ClockT>
-struct Replayer {
+template <typename ClockT> struct Replayer {
     Replayer(std::vector<Printed_sym> log, int recordedLineEnd, int layout = LayoutEng)
     {
         flags.inputMode = 2;
@@ -70,10 +71,12 @@ struct Replayer {
 
 // Time moves only when the test says so, and timers fire only when the test fires
 // them: lets a test be late on purpose.
-class ManualClock final : public Clock {
-public:
-    class ManualTimer final : public Timer {
-    public:
+class ManualClock final : public Clock
+{
+  public:
+    class ManualTimer final : public Timer
+    {
+      public:
         void start(int ms) override
         {
             m_interval = ms;
@@ -167,7 +170,7 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
         EXPECT_EQ(r.session.leftMistypesBySymbol, live.leftMistypesBySymbol);
         EXPECT_EQ(r.session.rightMistypesBySymbol, live.rightMistypesBySymbol);
         EXPECT_EQ(r.session.fingerMistypes, live.fingerMistypes);
-        EXPECT_EQ(r.session.keystrokes, 0);  // a replay adds nothing to the log
+        EXPECT_EQ(r.session.keystrokes, 0); // a replay adds nothing to the log
         EXPECT_EQ(r.session.keystrokeLog.size(), live.keystrokeLog.size());
         EXPECT_EQ(r.observer.message, "<25>");
         EXPECT_EQ(r.clock.activeTimers(), 0);
@@ -177,9 +180,9 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
 TEST(Replay, KeysComeAtTheRecordedIntervals)
 {
     Replayer<VirtualClock> r(entries({{30, 'a'}, {200, 's'}, {301, 'x'}, {300, 'd'}, {250, 'f'}}), 1);
-    r.clock.advance(500);  // waiting for Play
+    r.clock.advance(500); // waiting for Play
     ASSERT_TRUE(r.controller.play());
-    EXPECT_FALSE(r.controller.play());  // already playing
+    EXPECT_FALSE(r.controller.play()); // already playing
     r.clock.runUntilIdle();
     const std::vector<quint32> expected{1530, 1730, 2331, 2581};
     EXPECT_EQ(r.observer.times, expected);
@@ -190,12 +193,12 @@ TEST(Replay, APauseDoesNotMakeTheReplayHurry)
 {
     Replayer<VirtualClock> r(entries({{30, 'a'}, {200, 's'}, {200, 'd'}, {200, 'f'}, {200, 'g'}, {200, 'h'}}), 1);
     ASSERT_TRUE(r.controller.play());
-    r.clock.advance(30 + 200 + 50);  // a and s replayed, 50 ms into d's interval
+    r.clock.advance(30 + 200 + 50); // a and s replayed, 50 ms into d's interval
     r.controller.pause();
     EXPECT_FALSE(r.engine.clockRunning());
     EXPECT_FALSE(r.flags.typingEnabled);
     r.clock.advance(10000);
-    EXPECT_EQ(r.observer.message, "<57>");  // ten pause messages: 56 ... 64, 57
+    EXPECT_EQ(r.observer.message, "<57>"); // ten pause messages: 56 ... 64, 57
     ASSERT_TRUE(r.controller.play());
     EXPECT_FALSE(r.engine.pauseTimer().isActive());
     r.clock.runUntilIdle();
@@ -215,13 +218,13 @@ TEST(Replay, ALaggingReplayWaitsAtLeast30Ms)
     ASSERT_NE(rec, nullptr);
     ASSERT_TRUE(r.controller.play());
     EXPECT_EQ(rec->interval(), 30);
-    r.clock.m_tick = 2000;  // late for the first key: the replay starts from it
+    r.clock.m_tick = 2000; // late for the first key: the replay starts from it
     rec->fireNow();
     EXPECT_EQ(rec->interval(), 200);
-    r.clock.m_tick = 2000 + 200 + 500;  // half a second late
+    r.clock.m_tick = 2000 + 200 + 500; // half a second late
     rec->fireNow();
     EXPECT_EQ(rec->interval(), 30);
-    r.clock.m_tick = 2000 + 400 + 120;  // catching up: still 120 ms behind
+    r.clock.m_tick = 2000 + 400 + 120; // catching up: still 120 ms behind
     rec->fireNow();
     EXPECT_EQ(rec->interval(), 80);
     r.clock.m_tick = 2000 + 600;
@@ -274,7 +277,8 @@ TEST(Replay, RestartAndExit)
     EXPECT_TRUE(r.flags.typingEnabled);
 }
 
-namespace {
+namespace
+{
 
 // A record written field by field at its offsets.
 QByteArray recordBytes(quint8 lineEndFlag, qint32 layout, const std::vector<Printed_sym> &log)
@@ -315,9 +319,9 @@ TEST(QltoolReplay, PrintsTheReplayedSession)
     TestFolders folders(false);
     const QString path = folders.dataFolder() + "r.qlr";
     // "as" then "jk" with automatic line advance; one mistype on k; 400 ms a key.
-    TestFolders::writeFile(path, recordBytes(0, LayoutEng,
-                                             entries({{30, 'a'}, {400, 's'}, {30, 0}, {400, 'j'}, {401, 'x'},
-                                                      {400, 'k'}, {30, 0}})));
+    TestFolders::writeFile(
+        path, recordBytes(0, LayoutEng,
+                          entries({{30, 'a'}, {400, 's'}, {30, 0}, {400, 'j'}, {401, 'x'}, {400, 'k'}, {30, 0}})));
     const ToolRun run = runQltool({"replay", path});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(run.out).object();

@@ -14,10 +14,12 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace {
+namespace
+{
 
-class RecordingObserver : public TypingObserver {
-public:
+class RecordingObserver : public TypingObserver
+{
+  public:
     void showMessage(const QString &text, MessageStyle style) override
     {
         message = text;
@@ -67,7 +69,10 @@ public:
     bool examCompleted = false;
 };
 
-QString messageText(int n) { return QStringLiteral("<%1>").arg(n); }
+QString messageText(int n)
+{
+    return QStringLiteral("<%1>").arg(n);
+}
 
 // One user, one text, a virtual clock; keys arrive through the typing box.
 struct Typist {
@@ -157,7 +162,7 @@ TEST(TypingText, RemovingLinesKeepsTheTotalAndTheRest)
     EXPECT_EQ(t.totalSymbols(), 5);
     EXPECT_EQ(t.remainingSymbols(), 2);
     t.removeFirstLine();
-    t.removeFirstLine();  // past the end: nothing happens
+    t.removeFirstLine(); // past the end: nothing happens
     EXPECT_TRUE(t.isEmpty());
     EXPECT_EQ(t.charAt(0, 1), 0);
 }
@@ -195,17 +200,14 @@ TEST(TypingEngine, LoggedIntervalCarriesTheVerdict)
 {
     struct Row {
         const char *name;
-        int gapMs;  // before the second key; 0 = the first key itself is judged
+        int gapMs; // before the second key; 0 = the first key itself is judged
         quint8 typed;
         qint32 logged;
     };
     const Row rows[] = {
-        {"first key correct: 30 ms", 0, 'a', 30},
-        {"first key mistyped: 30 ms made odd", 0, 'x', 29},
-        {"correct after 1 ms becomes 2", 1, 'b', 2},
-        {"mistype after 2 ms becomes 1", 2, 'x', 1},
-        {"correct after 101 ms made even", 101, 'b', 100},
-        {"mistype after 100 ms made odd", 100, 'x', 99},
+        {"first key correct: 30 ms", 0, 'a', 30},          {"first key mistyped: 30 ms made odd", 0, 'x', 29},
+        {"correct after 1 ms becomes 2", 1, 'b', 2},       {"mistype after 2 ms becomes 1", 2, 'x', 1},
+        {"correct after 101 ms made even", 101, 'b', 100}, {"mistype after 100 ms made odd", 100, 'x', 99},
         {"correct after 100 ms unchanged", 100, 'b', 100},
     };
     for (const Row &row : rows) {
@@ -369,7 +371,7 @@ TEST(SessionStatistics, SpeedText)
 {
     struct Row {
         const char *name;
-        int unit;  // 0 = no account
+        int unit; // 0 = no account
         const char *text;
     };
     const Row rows[] = {
@@ -400,8 +402,20 @@ TEST(SessionStatistics, FrequentMistypes)
     };
     const Row rows[] = {
         {"single mistypes are never frequent", LayoutEng, {{'a', 1}, {'s', 1}}, {{'j', 1}}, "prev", "prev", "no \\ no"},
-        {"two left and one right", LayoutEng, {{'s', 2}, {'a', 3}}, {{'j', 2}}, "\"a\"  \"s\"", "\"j\"", "\"a\" \\ \"j\""},
-        {"a new best does not push the old one down", LayoutEng, {{'q', 2}, {'a', 5}}, {}, "\"a\"", "prev", "\"a\" \\ no"},
+        {"two left and one right",
+         LayoutEng,
+         {{'s', 2}, {'a', 3}},
+         {{'j', 2}},
+         "\"a\"  \"s\"",
+         "\"j\"",
+         "\"a\" \\ \"j\""},
+        {"a new best does not push the old one down",
+         LayoutEng,
+         {{'q', 2}, {'a', 5}},
+         {},
+         "\"a\"",
+         "prev",
+         "\"a\" \\ no"},
         {"best then second in row order", LayoutEng, {{'q', 5}, {'a', 2}}, {}, "\"q\"  \"a\"", "prev", "\"q\" \\ no"},
         {"German row", LayoutGer, {}, {{quint8(0xF6), 2}}, "prev", "\"\u00f6\"", "no \\ \"\u00f6\""},
     };
@@ -456,7 +470,7 @@ TEST(TypingEngine, ClockTextAndSpeedChart)
     }
 
     Typist t("abcdefghij");
-    t.type("ab", 100);  // the first key starts the clock
+    t.type("ab", 100); // the first key starts the clock
     t.clock.advance(1000 - 100);
     EXPECT_EQ(t.observer.samples.back(), 2);
     EXPECT_EQ(t.observer.chartScale, 5);
@@ -479,9 +493,9 @@ TEST(TypingEngine, WholeSessionOnAVirtualClock)
     EXPECT_EQ(s.rightMistypes, 1);
     EXPECT_EQ(s.leftCorrect, 3);
     EXPECT_EQ(s.rightCorrect, 3);
-    EXPECT_EQ(s.leftTimeMs, 500u);    // 0 for the first key
-    EXPECT_EQ(s.rightTimeMs, 1000u);  // the mistype's time falls to the next correct key
-    EXPECT_EQ(s.elapsed.seconds, 1);  // keys at 0 .. 1500 ms after the first
+    EXPECT_EQ(s.leftTimeMs, 500u);   // 0 for the first key
+    EXPECT_EQ(s.rightTimeMs, 1000u); // the mistype's time falls to the next correct key
+    EXPECT_EQ(s.elapsed.seconds, 1); // keys at 0 .. 1500 ms after the first
     EXPECT_DOUBLE_EQ(s.avgSpeed, 6.0);
     EXPECT_EQ(s.maxSpeed, 4);
     EXPECT_NEAR(s.accuracy, 600.0 / 7, 1e-9);
@@ -498,7 +512,7 @@ TEST(TypingEngine, PauseIsTakenOffTheNextInterval)
     t.key('a');
     t.clock.advance(100);
     ASSERT_TRUE(t.engine.pauseSession());
-    EXPECT_FALSE(t.engine.pauseSession());  // already paused
+    EXPECT_FALSE(t.engine.pauseSession()); // already paused
     EXPECT_EQ(t.observer.message, "<31>");
     EXPECT_FALSE(t.engine.clockRunning());
     QStringList shown;
@@ -506,8 +520,9 @@ TEST(TypingEngine, PauseIsTakenOffTheNextInterval)
         t.clock.advance(1000);
         shown << t.observer.message;
     }
-    EXPECT_EQ(shown, QStringList({"<56>", "<57>", "<58>", "<59>", "<60>", "<61>", "<62>", "<63>", "<64>", "<57>", "<58>"}));
-    t.key('b', 200);  // a key resumes the session; all of the pause comes off
+    EXPECT_EQ(shown,
+              QStringList({"<56>", "<57>", "<58>", "<59>", "<60>", "<61>", "<62>", "<63>", "<64>", "<57>", "<58>"}));
+    t.key('b', 200); // a key resumes the session; all of the pause comes off
     EXPECT_EQ(t.session.keystrokeLog.back().interval, 100);
     EXPECT_EQ(t.session.paused, 0);
     EXPECT_TRUE(t.engine.clockRunning());
@@ -566,7 +581,7 @@ TEST(TypingEngine, LessonDrill)
     EXPECT_EQ(t.observer.drillPanel.Panel111, "<20>& '");
     EXPECT_EQ(t.observer.drillPanel.Panel222, "<71>right index finger");
     EXPECT_EQ(t.observer.drillPanel.Panel3, "<21>");
-    EXPECT_EQ(t.observer.drillPanel.Panel33, "<22>");  // "&" is Shift+7: the left Shift
+    EXPECT_EQ(t.observer.drillPanel.Panel33, "<22>"); // "&" is Shift+7: the left Shift
     t.key('&');
     EXPECT_EQ(t.observer.drillFinishedAt, 3);
     EXPECT_EQ(t.observer.drillProgress, 100);
