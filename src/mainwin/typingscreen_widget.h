@@ -68,7 +68,7 @@ signals:
     void handOverRequested();
     // Kind 3 finished: the next lesson window (part 4) comes.
     void improvisationFinished();
-    void lessonDrillFinished(int drillPos);
+    void drillLineFinished(int drillPos);
     void statusHint(const QString &text);
     // A mouse press on a mode shape of the background (its object name), or the site link.
     void backgroundPressed(QPoint pos);
