@@ -2,6 +2,7 @@
 
 #include "accounts/userrecord.h"
 #include "app/paths.h"
+#include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"
 #include "lang/linepieces.h"
 
@@ -12,17 +13,12 @@ namespace quindle {
 
 namespace {
 
-// A speed held in symbols per second, in a speed unit; a word counts as six symbols.
+// A speed in the unit the account had when the settings were loaded.
 QString speedInUnit(double symbolsPerSecond, int unit)
 {
-    switch (unit) {
-    case 1:
-        return QString::asprintf("%.2f cps", symbolsPerSecond);
-    case 3:
-        return QString::asprintf("%.0f wpm", symbolsPerSecond * 10);
-    default:
-        return QString::asprintf("%.0f cpm", symbolsPerSecond * 60);
-    }
+    UserRecord account;
+    account.speedUnit = unit;
+    return speedText(symbolsPerSecond, &account);
 }
 
 int indexOrNone(qint32 value, int count) { return value >= 0 && value < count ? value : -1; }
