@@ -24,9 +24,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 struct Text {
     enum Kind { Caption, Hint, Item };
@@ -72,7 +74,8 @@ constexpr Text kTexts[] = {
     {"CheckBox_loose", Text::Caption, "Loosing Sound"},
     {"TabSheet2", Text::Caption, "Learning"},
     {"GroupBox_speed", Text::Caption, " Speed Grade "},
-    {"TrackBar_coeff_speed", Text::Hint, "Speed coefficient K: the speed grade is K times the speed in characters per second"},
+    {"TrackBar_coeff_speed", Text::Hint,
+     "Speed coefficient K: the speed grade is K times the speed in characters per second"},
     {"Label_coeff_speed_title", Text::Caption, "K ="},
     {"Label_speed_min_title", Text::Caption, "Grade 30 from:"},
     {"Label_speed_max_title", Text::Caption, "Grade 40 from:"},
@@ -212,12 +215,30 @@ QColor TForm_settings::displayColour(quint32 value)
         return QColor::fromRgb(SettingsModel::rgbOf(value));
     // The system colour table's entries, by index, as the palette's roles.
     static constexpr QPalette::ColorRole roles[] = {
-        QPalette::Button,          QPalette::Window,     QPalette::Highlight,       QPalette::Mid,
-        QPalette::Window,          QPalette::Base,       QPalette::Shadow,          QPalette::WindowText,
-        QPalette::Text,            QPalette::HighlightedText, QPalette::Mid,        QPalette::Mid,
-        QPalette::Dark,            QPalette::Highlight,  QPalette::HighlightedText, QPalette::Button,
-        QPalette::Dark,            QPalette::PlaceholderText, QPalette::ButtonText, QPalette::WindowText,
-        QPalette::Light,           QPalette::Shadow,     QPalette::Midlight,        QPalette::ToolTipText,
+        QPalette::Button,
+        QPalette::Window,
+        QPalette::Highlight,
+        QPalette::Mid,
+        QPalette::Window,
+        QPalette::Base,
+        QPalette::Shadow,
+        QPalette::WindowText,
+        QPalette::Text,
+        QPalette::HighlightedText,
+        QPalette::Mid,
+        QPalette::Mid,
+        QPalette::Dark,
+        QPalette::Highlight,
+        QPalette::HighlightedText,
+        QPalette::Button,
+        QPalette::Dark,
+        QPalette::PlaceholderText,
+        QPalette::ButtonText,
+        QPalette::WindowText,
+        QPalette::Light,
+        QPalette::Shadow,
+        QPalette::Midlight,
+        QPalette::ToolTipText,
         QPalette::ToolTipBase,
     };
     const int index = SettingsModel::systemColourIndex(value);
@@ -234,8 +255,9 @@ TForm_settings::TForm_settings(AppContext &ctx, QWidget *parent) : QWidget(paren
         return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
     };
     m_choosePicture = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            QStringLiteral("Windows Bitmap (*.bmp);;JPEG Image (*.jpg);;JPEG Image (*.jpeg)"));
+        return QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QStringLiteral("Windows Bitmap (*.bmp);;JPEG Image (*.jpg);;JPEG Image (*.jpeg)"));
     };
 
     m_pages = new QTabWidget(this);
@@ -379,13 +401,14 @@ QWidget *TForm_settings::buildLearningPage()
         coeff = newFigure(coeffName, g);
         minLabel = newFigure(minName, g);
         maxLabel = newFigure(maxName, g);
-        l->addWidget(slider, 0, 0, 1, 4);
+        l->addWidget(slider, 0, 0, 1, 2);
         l->addWidget(newLabel(coeffTitle, g), 1, 0);
         l->addWidget(coeff, 1, 1);
         l->addWidget(newLabel(minTitle, g), 2, 0);
         l->addWidget(minLabel, 2, 1);
-        l->addWidget(newLabel(maxTitle, g), 2, 2);
-        l->addWidget(maxLabel, 2, 3);
+        l->addWidget(newLabel(maxTitle, g), 3, 0);
+        l->addWidget(maxLabel, 3, 1);
+        l->setColumnStretch(1, 1);
         return g;
     };
     auto *speed = gradeGroup("GroupBox_speed", m_speed, "TrackBar_coeff_speed", SettingsModel::kSpeedMin,
@@ -393,9 +416,9 @@ QWidget *TForm_settings::buildLearningPage()
                              "Label_speed_min_title", m_speedMin, "Label_speed_min", "Label_speed_max_title",
                              m_speedMax, "Label_speed_max");
     auto *accur = gradeGroup("GroupBox_accur", m_accuracy, "TrackBar_coeff_accur", SettingsModel::kAccuracyMin,
-                             SettingsModel::kAccuracyMax, "Label_coeff_accur_title", m_coeffAccur,
-                             "Label_coeff_accur", "Label_accur_min_title", m_accurMin, "Label_accur_min",
-                             "Label_accur_max_title", m_accurMax, "Label_accur_max");
+                             SettingsModel::kAccuracyMax, "Label_coeff_accur_title", m_coeffAccur, "Label_coeff_accur",
+                             "Label_accur_min_title", m_accurMin, "Label_accur_min", "Label_accur_max_title",
+                             m_accurMax, "Label_accur_max");
     connect(m_speed, &QSlider::valueChanged, this, &TForm_settings::TrackBar_coeff_speedChange);
     connect(m_accuracy, &QSlider::valueChanged, this, &TForm_settings::TrackBar_coeff_accurChange);
 
@@ -448,16 +471,17 @@ QWidget *TForm_settings::buildInterfacePage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet3"));
-    const auto colourRows = [&](QGroupBox *g, std::initializer_list<std::tuple<const char *, const char *,
-                                                                               quint32 SettingsModel::Values::*>> rows) {
-        auto *l = new QGridLayout(g);
-        int r = 0;
-        for (const auto &[label, box, field] : rows) {
-            l->addWidget(newLabel(label, g), r, 0);
-            l->addWidget(addColourBox(box, field), r++, 1);
-        }
-        l->setColumnStretch(0, 1);
-    };
+    const auto colourRows =
+        [&](QGroupBox *g,
+            std::initializer_list<std::tuple<const char *, const char *, quint32 SettingsModel::Values::*>> rows) {
+            auto *l = new QGridLayout(g);
+            int r = 0;
+            for (const auto &[label, box, field] : rows) {
+                l->addWidget(newLabel(label, g), r, 0);
+                l->addWidget(addColourBox(box, field), r++, 1);
+            }
+            l->setColumnStretch(0, 1);
+        };
     auto *typing = newGroup("GroupBox_typing", page);
     colourRows(typing, {{"Label_untyped", "ColorBox_untyped", &SettingsModel::Values::colorUntyped},
                         {"Label_typed", "ColorBox_typed", &SettingsModel::Values::colorTyped},
@@ -554,7 +578,8 @@ void TForm_settings::assignText(int index, const QString &text)
         w->setToolTip(text);
     } else if (t.kind == Text::Item) {
         auto *combo = qobject_cast<QComboBox *>(w);
-        const bool first = index == 0 || kTexts[index - 1].kind != Text::Item || qstrcmp(kTexts[index - 1].object, t.object);
+        const bool first =
+            index == 0 || kTexts[index - 1].kind != Text::Item || qstrcmp(kTexts[index - 1].object, t.object);
         const QSignalBlocker block(combo);
         if (first)
             combo->clear();
@@ -751,9 +776,18 @@ void TForm_settings::applyPreset(SettingsModel::Preset preset)
         remind();
 }
 
-void TForm_settings::BitBtn4Click() { applyPreset(SettingsModel::Preset::Easy); }
-void TForm_settings::BitBtn5Click() { applyPreset(SettingsModel::Preset::Normal); }
-void TForm_settings::BitBtn6Click() { applyPreset(SettingsModel::Preset::Hard); }
+void TForm_settings::BitBtn4Click()
+{
+    applyPreset(SettingsModel::Preset::Easy);
+}
+void TForm_settings::BitBtn5Click()
+{
+    applyPreset(SettingsModel::Preset::Normal);
+}
+void TForm_settings::BitBtn6Click()
+{
+    applyPreset(SettingsModel::Preset::Hard);
+}
 
 void TForm_settings::BitBtn3Click()
 {
@@ -797,7 +831,8 @@ void TForm_settings::Button1Click()
     if (path.isEmpty())
         return;
     m_model.setPicture(path);
-    m_picture->setText(codepage::toUnicode(m_model.pictureFileName(), m_ctx.accounts.currentAccount() ? m_ctx.accounts.currentAccount()->layout : 0));
+    m_picture->setText(codepage::toUnicode(
+        m_model.pictureFileName(), m_ctx.accounts.currentAccount() ? m_ctx.accounts.currentAccount()->layout : 0));
     remind();
 }
 

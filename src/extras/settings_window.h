@@ -21,11 +21,13 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 
-namespace quindle {
+namespace quindle
+{
 
-class TForm_settings final : public QWidget {
+class TForm_settings final : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int kWindowNumber = 9;
     static constexpr int kTextCount = 93;
 
@@ -56,10 +58,10 @@ public:
     void BitBtn6Click();
     void Button1Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     struct ColourBox {
         QPushButton *button;
         quint32 SettingsModel::Values::*field;
@@ -120,11 +122,11 @@ private:
     QLabel *m_accurMin = nullptr;
     QLabel *m_accurMax = nullptr;
     QLabel *m_balance = nullptr;
-    QLabel *m_planLabel = nullptr;  // Label5
-    QLabel *m_planTime = nullptr;   // Label3
+    QLabel *m_planLabel = nullptr; // Label5
+    QLabel *m_planTime = nullptr;  // Label3
     QLabel *m_planWeek = nullptr;
-    QLabel *m_picture = nullptr;    // Label4
-    QLabel *m_reminder = nullptr;   // Panel1
+    QLabel *m_picture = nullptr;  // Label4
+    QLabel *m_reminder = nullptr; // Panel1
     QPushButton *m_newWeek = nullptr;
     QPushButton *m_back = nullptr;
     QButtonGroup *m_clockButtons = nullptr;

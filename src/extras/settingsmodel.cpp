@@ -9,9 +9,11 @@
 #include <QFile>
 #include <algorithm>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 // A speed in the unit the account had when the settings were loaded.
 QString speedInUnit(double symbolsPerSecond, int unit)
@@ -21,7 +23,10 @@ QString speedInUnit(double symbolsPerSecond, int unit)
     return speedText(symbolsPerSecond, &account);
 }
 
-int indexOrNone(qint32 value, int count) { return value >= 0 && value < count ? value : -1; }
+int indexOrNone(qint32 value, int count)
+{
+    return value >= 0 && value < count ? value : -1;
+}
 
 } // namespace
 
@@ -133,7 +138,10 @@ void SettingsModel::setAccuracyPosition(int position)
     m_values.accuracyPosition = std::clamp(position, kAccuracyMin, kAccuracyMax);
 }
 
-void SettingsModel::setPlanPosition(int position) { m_values.planPosition = std::clamp(position, kPlanMin, kPlanMax); }
+void SettingsModel::setPlanPosition(int position)
+{
+    m_values.planPosition = std::clamp(position, kPlanMin, kPlanMax);
+}
 
 void SettingsModel::applyPreset(Preset preset)
 {
@@ -151,8 +159,14 @@ void SettingsModel::applyPreset(Preset preset)
 }
 
 // The speed grade is K times the speed in symbols per second: grade 30 and grade 40.
-QString SettingsModel::speedMinText() const { return speedInUnit(30.0 / speedCoeff(), m_speedUnit); }
-QString SettingsModel::speedMaxText() const { return speedInUnit(40.0 / speedCoeff(), m_speedUnit); }
+QString SettingsModel::speedMinText() const
+{
+    return speedInUnit(30.0 / speedCoeff(), m_speedUnit);
+}
+QString SettingsModel::speedMaxText() const
+{
+    return speedInUnit(40.0 / speedCoeff(), m_speedUnit);
+}
 
 SettingsModel::Tone SettingsModel::speedTone() const
 {
@@ -161,8 +175,14 @@ SettingsModel::Tone SettingsModel::speedTone() const
 }
 
 // The accuracy grade is 50 - (100 - accuracy) * C: grade 30 and grade 40.
-QString SettingsModel::accuracyMinText() const { return QString::asprintf("%.1f%%", 100.0 - 20.0 / accuracyCoeff()); }
-QString SettingsModel::accuracyMaxText() const { return QString::asprintf("%.1f%%", 100.0 - 10.0 / accuracyCoeff()); }
+QString SettingsModel::accuracyMinText() const
+{
+    return QString::asprintf("%.1f%%", 100.0 - 20.0 / accuracyCoeff());
+}
+QString SettingsModel::accuracyMaxText() const
+{
+    return QString::asprintf("%.1f%%", 100.0 - 10.0 / accuracyCoeff());
+}
 
 SettingsModel::Tone SettingsModel::accuracyTone() const
 {
@@ -237,6 +257,9 @@ quint32 SettingsModel::rgbOf(quint32 colorRef)
     return ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
 }
 
-quint32 SettingsModel::colorRefOf(quint32 rgb) { return rgbOf(rgb & 0xFFFFFF); }
+quint32 SettingsModel::colorRefOf(quint32 rgb)
+{
+    return rgbOf(rgb & 0xFFFFFF);
+}
 
 } // namespace quindle

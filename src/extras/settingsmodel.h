@@ -9,16 +9,18 @@
 #include <QString>
 #include <optional>
 
-namespace quindle {
+namespace quindle
+{
 
 struct UserRecord;
 
-class SettingsModel {
-public:
+class SettingsModel
+{
+  public:
     // Slider ranges of the controls.
-    static constexpr int kSpeedMin = 5, kSpeedMax = 17;     // K itself
-    static constexpr int kAccuracyMin = 0, kAccuracyMax = 15;  // C - 1
-    static constexpr int kPlanMin = 6, kPlanMax = 100;      // tens of minutes
+    static constexpr int kSpeedMin = 5, kSpeedMax = 17;       // K itself
+    static constexpr int kAccuracyMin = 0, kAccuracyMax = 15; // C - 1
+    static constexpr int kPlanMin = 6, kPlanMax = 100;        // tens of minutes
 
     // How a figure is coloured on screen.
     enum class Tone { Green, Red, Olive };
@@ -33,8 +35,8 @@ public:
         bool showExtremePanel = false;
         bool showLessonReport = false;
         bool graphBackground = false;
-        int speedUnitIndex = -1;  // ComboBox1
-        int lineEndIndex = -1;    // ComboEnter
+        int speedUnitIndex = -1; // ComboBox1
+        int lineEndIndex = -1;   // ComboEnter
 
         bool soundCorrect = false;
         bool soundCorrectReplay = false;
@@ -44,10 +46,10 @@ public:
         bool soundVictory = false;
         bool soundLoss = false;
 
-        int speedPosition = kSpeedMin;        // TrackBar_coeff_speed
-        int accuracyPosition = kAccuracyMin;  // TrackBar_coeff_accur
+        int speedPosition = kSpeedMin;       // TrackBar_coeff_speed
+        int accuracyPosition = kAccuracyMin; // TrackBar_coeff_accur
         bool systematic = false;
-        int planPosition = kPlanMin;          // TrackBar_sys_mins
+        int planPosition = kPlanMin; // TrackBar_sys_mins
         bool planInMenu = false;
 
         // 0x00BBGGRR, or a system colour (top bit set).
@@ -59,10 +61,10 @@ public:
         quint32 colorClockText = 0;
         quint32 colorClockBack = 0;
 
-        int clockButton = 0;  // 1, 2, 3; 0 when none is checked
-        int paperButton = 0;  // 1 A4, 2 US Letter; 0 when none is checked
+        int clockButton = 0; // 1, 2, 3; 0 when none is checked
+        int paperButton = 0; // 1 A4, 2 US Letter; 0 when none is checked
         int languageIndex = -1;
-        QByteArray backgroundPicture;  // stored form (backslashes), account code page
+        QByteArray backgroundPicture; // stored form (backslashes), account code page
 
         bool operator==(const Values &) const = default;
     };
@@ -103,10 +105,10 @@ public:
     Tone planTone() const;
 
     struct Balance {
-        int value = 0;  // percent
+        int value = 0; // percent
         QString text;
         Tone tone = Tone::Green;
-        int hintMessage = 3;  // window message shown as the figure's hint
+        int hintMessage = 3; // window message shown as the figure's hint
     };
     Balance balance() const;
 
@@ -133,7 +135,7 @@ public:
     static quint32 rgbOf(quint32 colorRef);
     static quint32 colorRefOf(quint32 rgb);
 
-private:
+  private:
     Values m_values;
     int m_speedUnit = 2;
     int m_layout = 0;

@@ -4,7 +4,8 @@
 #include "app/windowhandle_widget.h"
 #include "extras/settings_window.h"
 
-namespace quindle {
+namespace quindle
+{
 
 void registerSettingsWindows(AppContext &ctx)
 {

@@ -14,7 +14,7 @@ TEST(LanguageFileCounts, ShippedEnglishFilesHoldTheirWindowsCounts)
         int window;
         int count;
     } rows[] = {
-        {9, 93},  // settings
+        {9, 93}, // settings
     };
     const QString programFolder = QStringLiteral(QUINDLE_DATA_DIR "/");
     LanguageState languages;

@@ -9,7 +9,8 @@ using namespace quindle;
 using Tone = SettingsModel::Tone;
 using quindle::test::TestFolders;
 
-namespace {
+namespace
+{
 
 UserRecord defaultAccount()
 {
@@ -65,12 +66,21 @@ TEST(SettingsModel, ControlValuesStoreTheirConversions)
          [](const UserRecord &a) { EXPECT_EQ(a.lineEndMode, 2); }},
         {"unticked keyboard stores showHands 0 whatever its tick",
          [](SettingsModel &m) { m.values().showKeyboard = false, m.values().showHands = true; },
-         [](const UserRecord &a) { EXPECT_EQ(a.showKeyboard, 0); EXPECT_EQ(a.showHands, 0); }},
+         [](const UserRecord &a) {
+             EXPECT_EQ(a.showKeyboard, 0);
+             EXPECT_EQ(a.showHands, 0);
+         }},
         {"unticked Systematic stores planInMenu 0",
          [](SettingsModel &m) { m.values().systematic = false, m.values().planInMenu = true; },
-         [](const UserRecord &a) { EXPECT_EQ(a.systematic, 0); EXPECT_EQ(a.planInMenu, 0); }},
+         [](const UserRecord &a) {
+             EXPECT_EQ(a.systematic, 0);
+             EXPECT_EQ(a.planInMenu, 0);
+         }},
         {"sounds", [](SettingsModel &m) { m.values().soundCorrect = true, m.values().soundTab = false; },
-         [](const UserRecord &a) { EXPECT_EQ(a.soundCorrect, 1); EXPECT_EQ(a.soundTab, 0); }},
+         [](const UserRecord &a) {
+             EXPECT_EQ(a.soundCorrect, 1);
+             EXPECT_EQ(a.soundTab, 0);
+         }},
         {"US Letter stores paperA4 0", [](SettingsModel &m) { m.values().paperButton = 2; },
          [](const UserRecord &a) { EXPECT_EQ(a.paperA4, 0); }},
         {"clock button 3", [](SettingsModel &m) { m.values().clockButton = 3; },
@@ -101,7 +111,7 @@ TEST(SettingsModel, OutOfRangeStoredValuesAreShownAsNothingAndKept)
     a.lineEndMode = -3;
     a.paperA4 = 5;
     a.reserved = 1;
-    a.weeklyPlanMinutes = 185;  // slider holds whole tens
+    a.weeklyPlanMinutes = 185; // slider holds whole tens
     a.interfaceLanguage = 4;
     SettingsModel m;
     m.load(a);
@@ -179,7 +189,8 @@ TEST(SettingsModel, GradeLimitsAndTheirColours)
         int c;
         const char *min, *max;
         Tone tone;
-    } rows[] = {{3, "93.3%", "96.7%", Tone::Red}, {4, "95.0%", "97.5%", Tone::Green}, {10, "98.0%", "99.0%", Tone::Olive}};
+    } rows[] = {
+        {3, "93.3%", "96.7%", Tone::Red}, {4, "95.0%", "97.5%", Tone::Green}, {10, "98.0%", "99.0%", Tone::Olive}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.c);
         SettingsModel m;
@@ -215,7 +226,7 @@ TEST(SettingsModel, PlanTimeAndColour)
         int position;
         const char *text;
         Tone tone;
-    } rows[] = {{6, "01:00:00", Tone::Red},   {9, "01:30:00", Tone::Red},    {17, "02:50:00", Tone::Red},
+    } rows[] = {{6, "01:00:00", Tone::Red},    {9, "01:30:00", Tone::Red},    {17, "02:50:00", Tone::Red},
                 {18, "03:00:00", Tone::Green}, {47, "07:50:00", Tone::Green}, {48, "08:00:00", Tone::Olive},
                 {100, "16:40:00", Tone::Olive}};
     for (const Row &row : rows) {
@@ -229,7 +240,7 @@ TEST(SettingsModel, PlanTimeAndColour)
 
 TEST(SettingsModel, ColourValuesSwapToRgbAndSystemColoursAreRecognised)
 {
-    EXPECT_EQ(SettingsModel::rgbOf(0x00FF0000), 0x0000FFu);  // blue in the stored order
+    EXPECT_EQ(SettingsModel::rgbOf(0x00FF0000), 0x0000FFu); // blue in the stored order
     EXPECT_EQ(SettingsModel::rgbOf(0x0000FFFF), 0xFFFF00u);
     EXPECT_EQ(SettingsModel::colorRefOf(0x123456), 0x00563412u);
     EXPECT_TRUE(SettingsModel::isSystemColour(0x8000000D));

@@ -23,10 +23,12 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace {
+namespace
+{
 
-class FakeWindow final : public WindowHandle {
-public:
+class FakeWindow final : public WindowHandle
+{
+  public:
     void showWindow() override { ++shown, visible = true; }
     void hideWindow() override { visible = false; }
     bool isWindowShown() const override { return visible; }
@@ -109,7 +111,10 @@ void keys(QWidget &w, const char *name, Qt::Key key, int times)
         QTest::keyClick(c, key);
 }
 
-QString text(QWidget &w, const char *name) { return child<QLabel>(w, name)->text(); }
+QString text(QWidget &w, const char *name)
+{
+    return child<QLabel>(w, name)->text();
+}
 
 } // namespace
 
@@ -153,7 +158,7 @@ TEST(SettingsWindow, ShowsTheAccountThenSavesEveryChangedControlToUsersDat)
     showPage(w, 2);
     w.setColourChooser([](const QColor &) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
     click(w, "ColorBox_typed");
-    w.setColourChooser([](const QColor &) { return std::nullopt; });  // cancelled
+    w.setColourChooser([](const QColor &) { return std::nullopt; }); // cancelled
     click(w, "ColorBox_untyped");
     click(w, "RadioButton_from_run");
     showPage(w, 3);
@@ -222,7 +227,7 @@ TEST(SettingsWindow, NewWeekAsksThenRestartsTheWeekWhichTheNextSaveWrites)
     showPage(w, 1);
     f.clock.setNow(QDateTime(QDate(2026, 1, 8), QTime(15, 30)));
 
-    click(w, "BitBtn3");  // answered No
+    click(w, "BitBtn3"); // answered No
     ASSERT_EQ(f.messages.shown().size(), 1u);
     EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Question);
     EXPECT_EQ(f.messages.shown()[0].text, w.message(11));
@@ -260,13 +265,12 @@ TEST(SettingsWindow, ChosenLanguageIsSavedAndBecomesTheCurrentLanguage)
 TEST(SettingsWindow, MissingLanguageListIsReportedAndSavesNoLanguage)
 {
     Fixture f;
-    TForm_settings &w = f.open();  // texts loaded while the list still exists
+    TForm_settings &w = f.open(); // texts loaded while the list still exists
     QFile::remove(f.folders.programFolder() + "system/lang_info.sys");
     f.messages.clear();
     click(w, "BitBtn1");
     ASSERT_FALSE(f.messages.shown().empty());
-    EXPECT_EQ(f.messages.shown()[0].text,
-              w.message(13) + f.folders.programFolder() + "system/lang_info.sys");
+    EXPECT_EQ(f.messages.shown()[0].text, w.message(13) + f.folders.programFolder() + "system/lang_info.sys");
     EXPECT_EQ(child<QListWidget>(w, "ListBox1")->count(), 0);
     w.storeSettings();
     EXPECT_EQ(f.ctx.accounts.currentAccount()->interfaceLanguage, -1);
