@@ -29,7 +29,6 @@ class TForm_settings final : public QWidget
     Q_OBJECT
   public:
     static constexpr int kWindowNumber = 9;
-    static constexpr int kTextCount = 93;
 
     explicit TForm_settings(AppContext &ctx, QWidget *parent = nullptr);
 

@@ -1,6 +1,9 @@
 #include "accounts/accountdefaults.h"
 #include "accounts/userrecord.h"
+#include "app/messagesink.h"
 #include "extras/settingsmodel.h"
+#include "extras/settingstexts.h"
+#include "lang/formtexts.h"
 #include "support/testfolders.h"
 
 #include <gtest/gtest.h>
@@ -257,4 +260,36 @@ TEST(SettingsModel, LanguageListHasOneItemPerLine)
     const auto names = SettingsModel::readLanguageList(folders.programFolder());
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(*names, (QList<QByteArray>{"English", "Deutsch", "Russian"}));
+}
+
+TEST(SettingsTexts, ShippedEnglishFileMatchesTheDefaultsKindByKind)
+{
+    int counts[3] = {};
+    for (const SettingsText &t : settingsTexts())
+        ++counts[t.kind];
+    EXPECT_EQ(counts[SettingsText::Caption], 64);
+    EXPECT_EQ(counts[SettingsText::Hint], 23);
+    EXPECT_EQ(counts[SettingsText::Item], 6);
+
+    LanguageState languages;
+    languages.defaultLanguageName = "eng";
+    RecordingMessageSink messages;
+    FormTexts texts(9);
+    QStringList got;
+    texts.load(0, int(settingsTexts().size()), QStringLiteral(QUINDLE_DATA_DIR "/"), languages, messages,
+               [&](int, const QString &text) { got << text; });
+    ASSERT_EQ(got.size(), qsizetype(settingsTexts().size()));
+    for (size_t i = 0; i < settingsTexts().size(); ++i) {
+        SCOPED_TRACE(settingsTexts()[i].object);
+        // The file cannot hold straight double quotes; it uses typographic ones.
+        QString english = QString::fromLatin1(settingsTexts()[i].english);
+        english.replace(QStringLiteral("\"Enter\""), QString::fromUtf8("\u201cEnter\u201d"));
+        english.replace(QStringLiteral("\"Space\""), QString::fromUtf8("\u201cSpace\u201d"));
+        EXPECT_EQ(got[qsizetype(i)], english);
+    }
+    for (int n : {0, 1, 3, 5, 7, 9, 10, 11, 12, 13}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(texts.message(n).trimmed().isEmpty());
+    }
+    EXPECT_TRUE(messages.shown().empty());
 }
