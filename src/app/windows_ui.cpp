@@ -1,13 +1,14 @@
 #include "app/windows_ui.h"
 
 #include "app/appcontext.h"
+#include "extras/settingswindows_ui.h"
 
 namespace quindle {
 
 void registerWindows(AppContext &ctx)
 {
     // Each subsystem adds its windows here, one call per subsystem.
-    (void)ctx;
+    registerSettingsWindows(ctx);
 }
 
 } // namespace quindle
