@@ -1,6 +1,7 @@
 #include "app/windows_ui.h"
 
 #include "app/appcontext.h"
+#include "mainwin/helpwindows_ui.h"
 
 namespace quindle {
 
@@ -8,6 +9,7 @@ void registerWindows(AppContext &ctx)
 {
     // Each subsystem adds its windows here, one call per subsystem.
     (void)ctx;
+    registerHelpWindows(ctx);
 }
 
 } // namespace quindle

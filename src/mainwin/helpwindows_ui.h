@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quindle {
+
+class AppContext;
+
+void registerHelpWindows(AppContext &ctx);
+
+// Brings up the help window at a topic's page; false when no help window is provided.
+bool showHelpTopic(AppContext &ctx, int topic);
+
+} // namespace quindle
