@@ -1,7 +1,7 @@
 #include "mainwin/help_window.h"
 
 #include "app/appcontext.h"
-#include "app/paths.h"
+#include "mainwin/helptopics.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,13 +13,6 @@
 namespace quindle {
 
 namespace {
-
-QString helpPagePath(const QString &programFolder, int topic)
-{
-    return joinPath(programFolder, QStringLiteral("help\\NewTopic%1.htm").arg(topic));
-}
-
-QString helpIndexPath(const QString &programFolder) { return joinPath(programFolder, QStringLiteral("help\\index.htm")); }
 
 // A page that is not there says so in the window itself, and keeps its place in the
 // history like any other page.

@@ -3,6 +3,7 @@
 #include "app/windowhandle_widget.h"
 #include "app/windows_ui.h"
 #include "mainwin/help_window.h"
+#include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"
 #include "support/testfolders.h"
 
@@ -162,4 +163,24 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic25.htm"));
     f.ctx.windows.hide(WindowId::Help);
     delete w;
+}
+
+TEST(HelpWindow, EveryTopicOfTheShippedHelpHasItsPage)
+{
+    test::TestFolders folders(true);
+    VirtualClock clock;
+    RecordingMessageSink messages;
+    RecordingSoundSink sounds;
+    RecordingShellOpener shell;
+    AppContext ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false});
+    HelpWindow w(ctx);
+    for (int topic : helpTopicNumbers()) {
+        SCOPED_TRACE(topic);
+        w.showTopic(topic);
+        EXPECT_EQ(w.currentPage(), QUrl::fromLocalFile(helpPagePath(folders.programFolder(), topic)));
+        EXPECT_FALSE(pageText(w).contains("This help page is missing")) << pageText(w).toStdString();
+        EXPECT_FALSE(pageText(w).trimmed().isEmpty());
+    }
+    w.showHome();
+    EXPECT_FALSE(pageText(w).contains("This help page is missing"));
 }
