@@ -6,9 +6,11 @@
 #include <QFile>
 #include <algorithm>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 // Deeper groups than this are skipped whole: real documents nest a handful of levels,
 // and the saved formatting of each level must stay bounded.
@@ -16,7 +18,7 @@ constexpr int kMaxDepth = 64;
 constexpr int kMaxColours = 1024;
 constexpr int kMaxWordLength = 32;
 constexpr qint64 kParamLimit = 1000000000;
-constexpr int kMaxFontSize = 3276;  // 1638 points, the largest size word processors offer
+constexpr int kMaxFontSize = 3276; // 1638 points, the largest size word processors offer
 constexpr int kDefaultFontSize = 24;
 constexpr char16_t kLineBreak = 0x2028;
 constexpr char16_t kReplacement = 0xFFFD;
@@ -34,11 +36,17 @@ struct Format {
 struct GroupState {
     Format format;
     Destination destination = Destination::Body;
-    int fallbackLength = 1;  // \ucN: characters after \uN that stand in for it
+    int fallbackLength = 1; // \ucN: characters after \uN that stand in for it
 };
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -51,15 +59,17 @@ int hexValue(char c)
     return -1;
 }
 
-int clampInt(qint64 v, int lo, int hi) { return int(std::clamp<qint64>(v, lo, hi)); }
+int clampInt(qint64 v, int lo, int hi)
+{
+    return int(std::clamp<qint64>(v, lo, hi));
+}
 
 // Destinations whose text is not part of the visible body.
 bool isSkippedDestination(const QByteArray &word)
 {
-    static const char *const names[] = {"fonttbl", "stylesheet", "info",    "pict",    "object",  "header",
-                                        "headerl", "headerr",    "headerf", "footer",  "footerl", "footerr",
-                                        "footerf", "listtable",  "filetbl", "revtbl",  "footnote",
-                                        "listoverridetable"};
+    static const char *const names[] = {"fonttbl", "stylesheet", "info",    "pict",   "object",   "header",
+                                        "headerl", "headerr",    "headerf", "footer", "footerl",  "footerr",
+                                        "footerf", "listtable",  "filetbl", "revtbl", "footnote", "listoverridetable"};
     return std::any_of(std::begin(names), std::end(names), [&word](const char *n) { return word == n; });
 }
 
@@ -74,8 +84,9 @@ void replaceLoneSurrogates(QString &s)
     }
 }
 
-class RtfReader {
-public:
+class RtfReader
+{
+  public:
     explicit RtfReader(const QByteArray &bytes) : m_in(bytes) {}
 
     RichTextDocument read()
@@ -114,7 +125,7 @@ public:
         return m_doc;
     }
 
-private:
+  private:
     bool skipping() const { return m_overflow > 0 || m_state.destination == Destination::Skip; }
 
     void openGroup()
@@ -223,7 +234,7 @@ private:
     {
         const qsizetype n = m_in.size();
         if (m_pos >= n)
-            return;  // a backslash at the very end
+            return; // a backslash at the very end
         const char c = m_in[m_pos];
         if (!isLetter(c)) {
             ++m_pos;
@@ -271,7 +282,7 @@ private:
             ++m_pos;
             int lo = m_pos < n ? hexValue(m_in[m_pos]) : -1;
             if (lo < 0)
-                break;  // one hex digit: a truncated escape stands for nothing
+                break; // one hex digit: a truncated escape stands for nothing
             ++m_pos;
             if (m_state.destination != Destination::ColourTable)
                 appendByte(quint8(hi * 16 + lo));
@@ -373,7 +384,7 @@ private:
             return;
         qint64 v = param;
         if (v < 0)
-            v += 65536;  // written as a signed 16-bit number
+            v += 65536; // written as a signed 16-bit number
         appendText(QChar(v >= 0 && v <= 0xFFFF ? char16_t(v) : kReplacement));
         m_fallbackLeft = m_state.fallbackLength;
     }
@@ -385,8 +396,8 @@ private:
     RichTextParagraph m_paragraph;
     GroupState m_state;
     QList<GroupState> m_stack;
-    int m_overflow = 0;      // groups opened beyond kMaxDepth, skipped whole
-    int m_fallbackLeft = 0;  // characters still to skip after a \uN
+    int m_overflow = 0;     // groups opened beyond kMaxDepth, skipped whole
+    int m_fallbackLeft = 0; // characters still to skip after a \uN
     QList<std::optional<quint32>> m_colours;
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colourHasParts = false;

@@ -10,7 +10,8 @@
 #include <QString>
 #include <optional>
 
-namespace quindle {
+namespace quindle
+{
 
 struct RichTextRun {
     // Decoded text. A line break inside a paragraph (\line) is U+2028, a tab is '\t'.
@@ -19,7 +20,7 @@ struct RichTextRun {
     bool italic = false;
     bool underline = false;
     int fontSizeHalfPoints = 24;
-    std::optional<quint32> colour;  // 0xFFRRGGBB; none = the view's default colour
+    std::optional<quint32> colour; // 0xFFRRGGBB; none = the view's default colour
 
     bool operator==(const RichTextRun &) const = default;
 };
@@ -32,7 +33,7 @@ struct RichTextParagraph {
 
 struct RichTextDocument {
     QList<RichTextParagraph> paragraphs;
-    int codePage = 1252;  // from \ansicpgN: 1251 or 1252
+    int codePage = 1252; // from \ansicpgN: 1251 or 1252
 
     // The paragraphs' text joined with '\n'.
     QString plainText() const;

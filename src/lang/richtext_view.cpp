@@ -6,9 +6,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 QTextCharFormat charFormat(const RichTextRun &run)
 {

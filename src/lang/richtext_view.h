@@ -9,7 +9,8 @@
 class QTextDocument;
 class QTextEdit;
 
-namespace quindle {
+namespace quindle
+{
 
 // Replaces the whole content. Runs without a colour keep the document's default
 // colour, so the box's palette decides it.

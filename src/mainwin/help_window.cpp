@@ -10,14 +10,17 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 // A page that is not there says so in the window itself, and keeps its place in the
 // history like any other page.
-class HelpBrowser final : public QTextBrowser {
-public:
+class HelpBrowser final : public QTextBrowser
+{
+  public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int type, const QUrl &name) override
@@ -40,8 +43,9 @@ bool isPage(const QString &path)
 } // namespace
 
 HelpWindow::HelpWindow(AppContext &ctx, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_ctx(ctx), m_browser(new HelpBrowser(this)), m_back(new QPushButton(tr("Back"), this)),
-      m_forward(new QPushButton(tr("Forward"), this)), m_home(new QPushButton(tr("Home"), this))
+    : QWidget(parent, Qt::Window), m_ctx(ctx), m_browser(new HelpBrowser(this)),
+      m_back(new QPushButton(tr("Back"), this)), m_forward(new QPushButton(tr("Forward"), this)),
+      m_home(new QPushButton(tr("Home"), this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Quindle PRO Help"));
@@ -83,9 +87,15 @@ void HelpWindow::showTopic(int topic)
     activateWindow();
 }
 
-void HelpWindow::showHome() { openPage(helpIndexPath(m_ctx.programFolder)); }
+void HelpWindow::showHome()
+{
+    openPage(helpIndexPath(m_ctx.programFolder));
+}
 
-QUrl HelpWindow::currentPage() const { return m_browser->source(); }
+QUrl HelpWindow::currentPage() const
+{
+    return m_browser->source();
+}
 
 void HelpWindow::openPage(const QString &path)
 {

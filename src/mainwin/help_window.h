@@ -9,13 +9,15 @@
 class QPushButton;
 class QTextBrowser;
 
-namespace quindle {
+namespace quindle
+{
 
 class AppContext;
 
-class HelpWindow : public QWidget {
+class HelpWindow : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit HelpWindow(AppContext &ctx, QWidget *parent = nullptr);
 
     // Shows the page of a help topic and brings the window up.
@@ -23,7 +25,7 @@ public:
     void showHome();
     QUrl currentPage() const;
 
-private:
+  private:
     void openPage(const QString &path);
     void followLink(const QUrl &link);
 

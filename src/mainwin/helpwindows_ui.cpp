@@ -3,8 +3,10 @@
 #include "app/appcontext.h"
 #include "app/windowhandle_widget.h"
 #include "mainwin/help_window.h"
+#include "mainwin/helptopics.h"
 
-namespace quindle {
+namespace quindle
+{
 
 void registerHelpWindows(AppContext &ctx)
 {
@@ -22,6 +24,11 @@ bool showHelpTopic(AppContext &ctx, int topic)
     else
         handle->showWindow();
     return true;
+}
+
+bool showHelpForVisibleWindow(AppContext &ctx)
+{
+    return showHelpTopic(ctx, helpTopicFor(ctx.windows));
 }
 
 } // namespace quindle

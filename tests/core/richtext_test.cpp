@@ -5,7 +5,8 @@
 
 using namespace quindle;
 
-namespace {
+namespace
+{
 
 RichTextRun run(const QString &text, int size = 24)
 {
@@ -63,9 +64,15 @@ TEST(RichText, DocumentsGiveTheirRuns)
          "{\\rtf1 n\\b B\\b0\\i I\\i0\\ul U\\ulnone x\\ul y\\ul0 z}",
          {{run("n"), styled("B", 1, 0, 0), styled("I", 0, 1, 0), styled("U", 0, 0, 1), run("x"), styled("y", 0, 0, 1),
            run("z")}}},
-        {"a group restores the formatting", "{\\rtf1 a{\\b\\fs40 b}c}", {{run("a"), styled("b", 1, 0, 0, 40), run("c")}}},
-        {"\\plain resets character formatting", "{\\rtf1\\b\\i\\fs30 x\\plain y}", {{styled("x", 1, 1, 0, 30), run("y")}}},
-        {"\\pard keeps character formatting", "{\\rtf1\\b x\\par\\pard y}", {{styled("x", 1, 0, 0)}, {styled("y", 1, 0, 0)}}},
+        {"a group restores the formatting",
+         "{\\rtf1 a{\\b\\fs40 b}c}",
+         {{run("a"), styled("b", 1, 0, 0, 40), run("c")}}},
+        {"\\plain resets character formatting",
+         "{\\rtf1\\b\\i\\fs30 x\\plain y}",
+         {{styled("x", 1, 1, 0, 30), run("y")}}},
+        {"\\pard keeps character formatting",
+         "{\\rtf1\\b x\\par\\pard y}",
+         {{styled("x", 1, 0, 0)}, {styled("y", 1, 0, 0)}}},
         {"the delimiting space is eaten, the next kept", "{\\rtf1\\b  x}", {{styled(" x", 1, 0, 0)}}},
         {"line and tab", "{\\rtf1 a\\line b\\tab c}", {{run(QString("a") + QChar(0x2028) + "b\tc")}}},
         {"escapes", "{\\rtf1 \\\\ \\{ \\}}", {{run("\\ { }")}}},
@@ -80,13 +87,17 @@ TEST(RichText, DocumentsGiveTheirRuns)
         {"1252 bytes", "{\\rtf1\\ansi\\ansicpg1252 caf\\'e9 \\'80}", {{run(QString::fromUtf8("café €"))}}},
         {"1251 bytes", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}", {{run(ru)}}},
         {"an unknown code page reads as 1252", "{\\rtf1\\ansicpg1250 \\'e9}", {{run(QString::fromUtf8("é"))}}},
-        {"\\u with its fallback skipped", "{\\rtf1 \\u8364? and \\u8364\\'80!}", {{run(QString::fromUtf8("€ and €!"))}}},
+        {"\\u with its fallback skipped",
+         "{\\rtf1 \\u8364? and \\u8364\\'80!}",
+         {{run(QString::fromUtf8("€ and €!"))}}},
         {"negative \\u is 65536+N", "{\\rtf1 \\u-3?x}", {{run(QString(QChar(0xFFFD)) + "x")}}},
         {"a surrogate pair", "{\\rtf1 \\u-10179?\\u-8704?}", {{run(QString::fromUtf8("\xF0\x9F\x98\x80"))}}},
         {"\\uc0 skips no fallback", "{\\rtf1\\uc0\\u1046 x}", {{run(QString::fromUtf8("Жx"))}}},
         {"\\uc2 skips two", "{\\rtf1\\uc2\\u1046 xyz}", {{run(QString::fromUtf8("Жz"))}}},
         {"text after the document's closing brace is ignored", "{\\rtf1 a}b", {{run("a")}}},
-        {"plain text files are read line by line", "line 1\r\n\r\ncaf\xe9\r\n", {{run("line 1")}, {}, {run(QString::fromUtf8("café"))}}},
+        {"plain text files are read line by line",
+         "line 1\r\n\r\ncaf\xe9\r\n",
+         {{run("line 1")}, {}, {run(QString::fromUtf8("café"))}}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -115,7 +126,7 @@ TEST(RichText, MalformedDocumentsNeitherCrashNorHang)
     struct Row {
         const char *name;
         QByteArray rtf;
-        QString plain;  // the expected plainText()
+        QString plain; // the expected plainText()
     } rows[] = {
         {"empty", "", ""},
         {"only the header start", "{\\rtf", ""},
@@ -154,15 +165,15 @@ TEST(RichText, MalformedDocumentsNeitherCrashNorHang)
 
 TEST(RichText, EveryPrefixOfADocumentIsReadSafely)
 {
-    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red10\\green20\\blue30;}"
-                           "{\\*\\generator x;}\\pard\\b\\cf1\\fs28 \\'cf\\u1046?\\line\\tab{\\i x\\ul0}\\plain y\\par}";
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red10\\green20\\blue30;}"
+        "{\\*\\generator x;}\\pard\\b\\cf1\\fs28 \\'cf\\u1046?\\line\\tab{\\i x\\ul0}\\plain y\\par}";
     for (qsizetype n = 0; n <= rtf.size(); ++n)
         parseRichText(rtf.left(n));
     const RichTextDocument doc = parseRichText(rtf);
     ASSERT_EQ(doc.paragraphs.size(), 1);
     EXPECT_EQ(doc.paragraphs[0].runs[0].colour, std::optional<quint32>(0xFF0A141Eu));
-    EXPECT_EQ(doc.plainText().toStdU16String(),
-              (QString::fromUtf8("ПЖ") + QChar(0x2028) + "\txy").toStdU16String());
+    EXPECT_EQ(doc.plainText().toStdU16String(), (QString::fromUtf8("ПЖ") + QChar(0x2028) + "\txy").toStdU16String());
 }
 
 TEST(RichText, FilesAreReadOrRefused)

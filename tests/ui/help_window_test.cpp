@@ -15,7 +15,8 @@
 
 using namespace quindle;
 
-namespace {
+namespace
+{
 
 struct Fixture {
     test::TestFolders folders{false};
@@ -38,13 +39,20 @@ struct Fixture {
     }
     void page(const QString &name, const QByteArray &body)
     {
-        test::TestFolders::writeFile(folders.programFolder() + "help/" + name, "<html><body>" + body + "</body></html>");
+        test::TestFolders::writeFile(folders.programFolder() + "help/" + name,
+                                     "<html><body>" + body + "</body></html>");
     }
     QUrl pageUrl(const QString &name) const { return QUrl::fromLocalFile(folders.programFolder() + "help/" + name); }
 };
 
-QTextBrowser *browserOf(HelpWindow &w) { return w.findChild<QTextBrowser *>("HelpBrowser"); }
-QPushButton *button(HelpWindow &w, const char *name) { return w.findChild<QPushButton *>(name); }
+QTextBrowser *browserOf(HelpWindow &w)
+{
+    return w.findChild<QTextBrowser *>("HelpBrowser");
+}
+QPushButton *button(HelpWindow &w, const char *name)
+{
+    return w.findChild<QPushButton *>(name);
+}
 
 // Clicks a link the way the user does: on its text in the page.
 void clickLink(HelpWindow &w, const QString &linkText)
@@ -58,7 +66,10 @@ void clickLink(HelpWindow &w, const QString &linkText)
     QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, pos);
 }
 
-QString pageText(HelpWindow &w) { return browserOf(w)->toPlainText(); }
+QString pageText(HelpWindow &w)
+{
+    return browserOf(w)->toPlainText();
+}
 
 } // namespace
 
@@ -126,8 +137,8 @@ TEST(HelpWindow, AMissingPageSaysSoAndKeepsTheHistory)
         w.showTopic(24);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         clickLink(w, "Broken");
-        EXPECT_TRUE(pageText(w).contains(missingText + QDir::toNativeSeparators(f.folders.programFolder() +
-                                                                                 "help/NewTopic77.htm")));
+        EXPECT_TRUE(pageText(w).contains(missingText +
+                                         QDir::toNativeSeparators(f.folders.programFolder() + "help/NewTopic77.htm")));
         QTest::mouseClick(button(w, "BackButton"), Qt::LeftButton);
         EXPECT_TRUE(pageText(w).startsWith("Typing mode menu"));
     }
@@ -142,7 +153,8 @@ TEST(HelpWindow, AMissingPageSaysSoAndKeepsTheHistory)
         HelpWindow w(ctx);
         w.showTopic(1);
         QTest::mouseClick(button(w, "HomeButton"), Qt::LeftButton);
-        EXPECT_TRUE(pageText(w).contains(missingText + QDir::toNativeSeparators(folders.programFolder() + "help/index.htm")));
+        EXPECT_TRUE(
+            pageText(w).contains(missingText + QDir::toNativeSeparators(folders.programFolder() + "help/index.htm")));
         EXPECT_TRUE(messages.shown().empty());
     }
 }
@@ -161,6 +173,20 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
     auto *w = qobject_cast<HelpWindow *>(handle->widget());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic25.htm"));
+
+    // "Contents..." follows the visible window: the mode menu's topic, else topic 1.
+    struct ShownWindow final : WindowHandle {
+        bool visible = true;
+        void showWindow() override { visible = true; }
+        void hideWindow() override { visible = false; }
+        bool isWindowShown() const override { return visible; }
+    } modeMenu;
+    f.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
+    EXPECT_TRUE(showHelpForVisibleWindow(f.ctx));
+    EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic24.htm"));
+    modeMenu.visible = false;
+    EXPECT_TRUE(showHelpForVisibleWindow(f.ctx));
+    EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic1.htm"));
     f.ctx.windows.hide(WindowId::Help);
     delete w;
 }

@@ -8,12 +8,13 @@
 
 using namespace quindle;
 
-namespace {
+namespace
+{
 
 QTextCharFormat formatAt(const QTextDocument &doc, int position)
 {
     QTextCursor c(const_cast<QTextDocument *>(&doc));
-    c.setPosition(position + 1);  // the format of the character before the cursor
+    c.setPosition(position + 1); // the format of the character before the cursor
     return c.charFormat();
 }
 
