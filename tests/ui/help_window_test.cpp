@@ -188,7 +188,8 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
     EXPECT_TRUE(showHelpForVisibleWindow(f.ctx));
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic1.htm"));
     f.ctx.windows.hide(WindowId::Help);
-    delete w;
+    delete w;  // the registry keeps its windows for the run; this test ends the run
+    delete handle;
 }
 
 TEST(HelpWindow, EveryTopicOfTheShippedHelpHasItsPage)
