@@ -189,3 +189,41 @@ TEST(RichText, FilesAreReadOrRefused)
     test::TestFolders::writeFile(big, QByteArray(kMaxRichTextFileBytes + 1, 'a'));
     EXPECT_FALSE(readRichTextFile(big).has_value());
 }
+
+// Fixed-seed mutations of a real document: every result must be a bounded model.
+TEST(RichText, MutatedDocumentsAreReadSafely)
+{
+    const QByteArray base =
+        "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red1\\green2\\blue3;}"
+        "{\\*\\g x;}\\pard\\b\\cf1\\fs28 \\'cf\\u1046?\\line\\tab{\\i x\\ul0}\\plain y\\bin2 ab\\par}";
+    const char alphabet[] = "{}\\'*-0123456789abfusx ;\r\n\xcf";
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int round = 0; round < 5000; ++round) {
+        QByteArray doc = base;
+        for (int edits = 1 + next() % 8; edits > 0; --edits) {
+            const int at = int(next() % doc.size());
+            const char c = alphabet[next() % (sizeof(alphabet) - 1)];
+            switch (next() % 3) {
+            case 0:
+                doc[at] = c;
+                break;
+            case 1:
+                doc.insert(at, c);
+                break;
+            default:
+                doc.remove(at, 1);
+                break;
+            }
+            if (doc.isEmpty())
+                doc = "{";
+        }
+        const RichTextDocument parsed = parseRichText(doc);
+        qsizetype chars = 0;
+        for (const RichTextParagraph &p : parsed.paragraphs)
+            for (const RichTextRun &r : p.runs)
+                chars += r.text.size();
+        ASSERT_LE(chars, doc.size()) << doc.toStdString();
+        ASSERT_LE(parsed.paragraphs.size(), doc.size() + 1) << doc.toStdString();
+    }
+}
