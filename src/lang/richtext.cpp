@@ -6,11 +6,9 @@
 #include <QFile>
 #include <algorithm>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 // Deeper groups than this are skipped whole: real documents nest a handful of levels,
 // and the saved formatting of each level must stay bounded.
@@ -84,9 +82,8 @@ void replaceLoneSurrogates(QString &s)
     }
 }
 
-class RtfReader
-{
-  public:
+class RtfReader {
+public:
     explicit RtfReader(const QByteArray &bytes) : m_in(bytes) {}
 
     RichTextDocument read()
@@ -125,7 +122,7 @@ class RtfReader
         return m_doc;
     }
 
-  private:
+private:
     bool skipping() const { return m_overflow > 0 || m_state.destination == Destination::Skip; }
 
     void openGroup()

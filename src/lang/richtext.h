@@ -10,8 +10,7 @@
 #include <QString>
 #include <optional>
 
-namespace quindle
-{
+namespace quindle {
 
 struct RichTextRun {
     // Decoded text. A line break inside a paragraph (\line) is U+2028, a tab is '\t'.

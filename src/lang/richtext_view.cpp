@@ -6,11 +6,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 QTextCharFormat charFormat(const RichTextRun &run)
 {

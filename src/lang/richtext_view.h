@@ -9,8 +9,7 @@
 class QTextDocument;
 class QTextEdit;
 
-namespace quindle
-{
+namespace quindle {
 
 // Replaces the whole content. Runs without a colour keep the document's default
 // colour, so the box's palette decides it.

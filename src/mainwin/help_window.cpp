@@ -10,17 +10,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 // A page that is not there says so in the window itself, and keeps its place in the
 // history like any other page.
-class HelpBrowser final : public QTextBrowser
-{
-  public:
+class HelpBrowser final : public QTextBrowser {
+public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int type, const QUrl &name) override
@@ -82,6 +79,16 @@ HelpWindow::HelpWindow(AppContext &ctx, QWidget *parent)
 void HelpWindow::showTopic(int topic)
 {
     openPage(helpPagePath(m_ctx.programFolder, topic));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::showWindow()
+{
+    // Shown without a topic: the contents rather than an empty page.
+    if (m_browser->source().isEmpty())
+        showHome();
     show();
     raise();
     activateWindow();

@@ -1,16 +1,14 @@
 #include "mainwin/helpwindows_ui.h"
 
 #include "app/appcontext.h"
-#include "app/windowhandle_widget.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helptopics.h"
 
-namespace quindle
-{
+namespace quindle {
 
 void registerHelpWindows(AppContext &ctx)
 {
-    ctx.windows.addFactory(WindowId::Help, [&ctx] { return new WidgetWindowHandle(new HelpWindow(ctx)); });
+    ctx.windows.addFactory(WindowId::Help, [&ctx] { return new HelpWindow(ctx); });
 }
 
 bool showHelpTopic(AppContext &ctx, int topic)
@@ -18,8 +16,7 @@ bool showHelpTopic(AppContext &ctx, int topic)
     WindowHandle *handle = ctx.windows.get(WindowId::Help);
     if (!handle)
         return false;
-    auto *widgetHandle = dynamic_cast<WidgetWindowHandle *>(handle);
-    if (auto *help = widgetHandle ? qobject_cast<HelpWindow *>(widgetHandle->widget()) : nullptr)
+    if (auto *help = dynamic_cast<HelpWindow *>(handle))
         help->showTopic(topic);
     else
         handle->showWindow();

@@ -5,8 +5,7 @@
 
 using namespace quindle;
 
-namespace
-{
+namespace {
 
 RichTextRun run(const QString &text, int size = 24)
 {

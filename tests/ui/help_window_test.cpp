@@ -1,12 +1,13 @@
 #include "app/appcontext.h"
 #include "app/virtualclock.h"
-#include "app/windowhandle_widget.h"
 #include "app/windows_ui.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"
+#include "mainwin/main_window.h"
 #include "support/testfolders.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -15,8 +16,7 @@
 
 using namespace quindle;
 
-namespace
-{
+namespace {
 
 struct Fixture {
     test::TestFolders folders{false};
@@ -168,9 +168,7 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
     EXPECT_FALSE(f.ctx.windows.isShown(WindowId::Help));
     EXPECT_TRUE(showHelpTopic(f.ctx, 25));
     EXPECT_TRUE(f.ctx.windows.isShown(WindowId::Help));
-    auto *handle = dynamic_cast<WidgetWindowHandle *>(f.ctx.windows.get(WindowId::Help));
-    ASSERT_NE(handle, nullptr);
-    auto *w = qobject_cast<HelpWindow *>(handle->widget());
+    auto *w = dynamic_cast<HelpWindow *>(f.ctx.windows.get(WindowId::Help));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic25.htm"));
 
@@ -188,8 +186,43 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
     EXPECT_TRUE(showHelpForVisibleWindow(f.ctx));
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic1.htm"));
     f.ctx.windows.hide(WindowId::Help);
-    delete w;  // the registry keeps its windows for the run; this test ends the run
-    delete handle;
+    EXPECT_FALSE(w->isVisible());
+    delete w; // the registry keeps its windows for the run; this test ends the run
+}
+
+TEST(HelpWindow, ShownWithoutATopicItShowsTheContents)
+{
+    Fixture f;
+    HelpWindow w(f.ctx);
+    WindowHandle &handle = w;
+    handle.showWindow();
+    EXPECT_TRUE(handle.isWindowShown());
+    EXPECT_EQ(w.currentPage(), f.pageUrl("index.htm"));
+    w.showTopic(25);
+    handle.showWindow();
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic25.htm"));
+}
+
+TEST(HelpWindow, MainWindowContentsOpensTheVisibleWindowsTopic)
+{
+    test::TestFolders folders(true);
+    VirtualClock clock;
+    RecordingMessageSink messages;
+    RecordingSoundSink sounds;
+    RecordingShellOpener shell;
+    AppContext ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false});
+    ctx.language.defaultLanguageName = "eng";
+    TForm_main main(ctx);
+    registerWindows(ctx);
+    auto *contents = main.findChild<QAction *>("N_Contents");
+    ASSERT_NE(contents, nullptr);
+    contents->trigger();
+    auto *help = dynamic_cast<HelpWindow *>(ctx.windows.get(WindowId::Help));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->currentPage(), QUrl::fromLocalFile(helpPagePath(folders.programFolder(), 1)));
+    EXPECT_FALSE(pageText(*help).contains("This help page is missing"));
+    delete help;
 }
 
 TEST(HelpWindow, EveryTopicOfTheShippedHelpHasItsPage)

@@ -8,8 +8,7 @@
 
 using namespace quindle;
 
-namespace
-{
+namespace {
 
 QTextCharFormat formatAt(const QTextDocument &doc, int position)
 {
