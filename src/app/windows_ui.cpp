@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "extras/settingswindows_ui.h"
+#include "mainwin/helpwindows_ui.h"
 
 namespace quindle {
 
@@ -9,6 +10,7 @@ void registerWindows(AppContext &ctx)
 {
     // Each subsystem adds its windows here, one call per subsystem.
     registerSettingsWindows(ctx);
+    registerHelpWindows(ctx);
 }
 
 } // namespace quindle
