@@ -22,6 +22,7 @@ struct ChartSeries {
 
     std::vector<Point> points;
     int axisMax = 100;
+    bool operator==(const ChartSeries &) const = default;
 };
 
 } // namespace quindle
