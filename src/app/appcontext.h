@@ -16,6 +16,7 @@
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
 #include "lang/languagestate.h"
+#include "mainwin/mainrunstate.h"
 
 #include <QString>
 #include <functional>
@@ -53,6 +54,7 @@ public:
     Mode_2 session;
     Mode_2 opponentSession;
     SessionFlags flags;
+    MainRunState run;
     bool replayRunning = false;  // the replay timer is feeding keys
 
     // Windows that follow the open account (the main window's status bar, colours and
