@@ -4,6 +4,7 @@
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
 #include "app/dateformat.h"
+#include "engine/sessionstatistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,18 +47,6 @@ QString clockText(const ClockTime &t)
 }
 
 qint64 hmsSeconds(const ClockTime &t) { return qint64(t.hours) * 3600 + qint64(t.minutes) * 60 + t.seconds; }
-
-QString speedText(double x, const UserRecord *account)
-{
-    switch (account ? account->speedUnit : 2) {
-    case 1:
-        return printf1("%.2f cps", x);
-    case 3:
-        return printf1("%.0f wpm", x * 10);
-    default:
-        return printf1("%.0f cpm", x * 60);
-    }
-}
 
 QString accuracyText(qint64 symbols, qint64 mistypes)
 {
@@ -125,7 +114,7 @@ DayLabels dayLabels(const UserRecord &record, int planDay)
     l.errors = QString::number(day.mistypes);
     l.accuracy = accuracyText(day.typedSymbols, day.mistypes);
     const qint64 seconds = hmsSeconds(day.typingTime);
-    l.speedAvg = speedText(seconds != 0 ? double(day.typedSymbols) / double(seconds) : 0, &record);
+    l.speedAvg = quindle::speedText(seconds != 0 ? double(day.typedSymbols) / double(seconds) : 0, &record);
     return l;
 }
 

@@ -23,9 +23,6 @@ ClockTime planTime(qint32 weeklyPlanMinutes);
 // "%H:%M:%S" of a duration's hours, minutes and seconds (hours may pass 23).
 QString clockText(const ClockTime &t);
 qint64 hmsSeconds(const ClockTime &t);
-// Text of a speed held in symbols per second in the account's unit; with no account
-// characters per minute.
-QString speedText(double symbolsPerSecond, const UserRecord *account);
 // "100%" below one symbol, else "%.1f %" of the correct share.
 QString accuracyText(qint64 symbols, qint64 mistypes);
 

@@ -3,6 +3,7 @@
 #include "accounts/accountstore.h"
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
+#include "engine/sessionstatistics.h"
 
 #include <cstdio>
 
@@ -79,7 +80,7 @@ WeekReport WeekReport::compute(const UserRecord &r, const QDateTime &now)
 
     w.textVolume = QStringLiteral("%1 sym").arg(w.symbols);
     w.accuracy = plan::accuracyText(w.symbols, w.mistypes);
-    w.speedAvg = plan::speedText(w.typingSeconds != 0 ? double(w.symbols) / double(w.typingSeconds) : 0, &r);
+    w.speedAvg = speedText(w.typingSeconds != 0 ? double(w.symbols) / double(w.typingSeconds) : 0, &r);
     w.progLearn = QStringLiteral("+%1").arg(r.weekLessonPoints);
     w.progExam = QStringLiteral("+%1").arg(r.weekExamPoints);
 

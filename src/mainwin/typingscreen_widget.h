@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <memory>
 
+class QLabel;
+
 namespace quindle {
 
 class AppContext;
