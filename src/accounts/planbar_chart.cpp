@@ -16,16 +16,45 @@ QColor accountColor(quint32 value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+namespace {
+// Qt's bars share one colour per set: one stacked set per colour, so each bar shows
+// in the colour of its point.
+constexpr quint32 kSetColors[] = {ChartSeries::kRed, ChartSeries::kGreen, ChartSeries::kGold};
+} // namespace
+
 PlanBarChart::PlanBarChart(const QString &title, QWidget *parent) : QChartView(parent)
 {
-    chart()->legend()->hide();
-    chart()->setMargins(QMargins(2, 2, 2, 2));
-    chart()->setBackgroundRoundness(0);
-    QFont f = chart()->titleFont();
+    QChart *c = chart();
+    c->legend()->hide();
+    c->setMargins(QMargins(2, 2, 2, 2));
+    c->setBackgroundRoundness(0);
+    QFont f = c->titleFont();
     f.setPointSizeF(f.pointSizeF() * 0.9);
-    chart()->setTitleFont(f);
+    c->setTitleFont(f);
     setTitle(title);
     setRenderHint(QPainter::Antialiasing);
+
+    m_bars = new QStackedBarSeries;
+    for (quint32 color : kSetColors) {
+        auto *set = new QBarSet(QString::number(color, 16));
+        set->setColor(accountColor(color));
+        set->setBorderColor(accountColor(color).darker(130));
+        m_bars->append(set);
+    }
+    m_bars->setBarWidth(0.7);
+    c->addSeries(m_bars);
+    m_x = new QBarCategoryAxis;
+    m_y = new QValueAxis;
+    QFont small = m_x->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_x->setLabelsFont(small);
+    m_y->setLabelsFont(small);
+    m_y->setLabelFormat(QStringLiteral("%.0f"));
+    m_y->setTickCount(6);
+    c->addAxis(m_x, Qt::AlignBottom);
+    c->addAxis(m_y, Qt::AlignLeft);
+    m_bars->attachAxis(m_x);
+    m_bars->attachAxis(m_y);
     setSeries(ChartSeries{});
 }
 
@@ -35,52 +64,26 @@ void PlanBarChart::setTitle(const QString &title)
     setToolTip(title);
 }
 
-double PlanBarChart::axisMax() const
-{
-    const auto axes = chart()->axes(Qt::Vertical);
-    return axes.isEmpty() ? 0 : static_cast<QValueAxis *>(axes.first())->max();
-}
+double PlanBarChart::axisMax() const { return m_y->max(); }
 
 void PlanBarChart::setSeries(const ChartSeries &series)
 {
     m_series = series;
-    QChart *c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis *axis : c->axes())
-        c->removeAxis(axis), delete axis;
-
-    // Qt's bars share one colour per set: one stacked set per colour, so each bar
-    // shows in the colour of its point.
-    const quint32 colors[] = {ChartSeries::kRed, ChartSeries::kGreen, ChartSeries::kGold};
-    auto *bars = new QStackedBarSeries;
-    for (quint32 color : colors) {
-        auto *set = new QBarSet(QString::number(color, 16));
-        set->setColor(accountColor(color));
-        set->setBorderColor(accountColor(color).darker(130));
+    const QList<QBarSet *> sets = m_bars->barSets();
+    for (int i = 0; i < sets.size(); ++i) {
+        QList<qreal> values;
         for (const ChartSeries::Point &p : series.points)
-            *set << (p.color == color ? p.value : 0);
-        bars->append(set);
+            values << (p.color == kSetColors[i] ? p.value : 0);
+        sets[i]->remove(0, sets[i]->count());
+        sets[i]->append(values);
     }
-    bars->setBarWidth(0.7);
-    c->addSeries(bars);
-
+    // Categories must differ: each carries its day number over its value.
     QStringList categories;
     for (size_t i = 0; i < series.points.size(); ++i)
-        categories << (i == 0 ? series.points[i].label : QStringLiteral("%1: %2").arg(i).arg(series.points[i].label));
-    auto *x = new QBarCategoryAxis;
-    x->append(categories);
-    QFont small = x->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    x->setLabelsFont(small);
-    auto *y = new QValueAxis;
-    y->setRange(0, series.axisMax);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    y->setTickCount(6);
-    y->setLabelsFont(small);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    bars->attachAxis(x);
-    bars->attachAxis(y);
+        categories << QStringLiteral("%1<br>%2").arg(i).arg(series.points[i].label);
+    m_x->clear();
+    m_x->append(categories);
+    m_y->setRange(0, series.axisMax);
 }
 
 } // namespace quindle

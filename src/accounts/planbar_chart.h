@@ -6,6 +6,10 @@
 
 #include <QtCharts/QChartView>
 
+class QBarCategoryAxis;
+class QStackedBarSeries;
+class QValueAxis;
+
 namespace quindle {
 
 class PlanBarChart final : public QChartView {
@@ -19,6 +23,9 @@ public:
 
 private:
     ChartSeries m_series;
+    QStackedBarSeries *m_bars = nullptr;
+    QBarCategoryAxis *m_x = nullptr;
+    QValueAxis *m_y = nullptr;
 };
 
 // 0x00BBGGRR as a colour; system colours (top bit set) resolve to the highlight colour.

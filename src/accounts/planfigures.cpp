@@ -72,7 +72,7 @@ ChartSeries planChart(const UserRecord &record, int lastDay)
         sum += dayShare(record.days[size_t(d)], record.weeklyPlanMinutes);
         const quint32 color = sum >= 90 ? ChartSeries::kGold : sum > 50 ? ChartSeries::kGreen : ChartSeries::kRed;
         const double value = std::trunc(sum);
-        s.points.push_back({value, color, QString::number(qint64(value)) + QLatin1Char('%')});
+        s.points.push_back({value, color, QString::number(qint64(value))});
         s.axisMax = sum >= 100 ? 250 : 100;
     }
     return s;

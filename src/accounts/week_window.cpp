@@ -237,13 +237,15 @@ void TForm_week::writeComments()
     QTextCharFormat line;
     line.setFont(m_comments->font());
     bool first = true;
+    QTextBlockFormat headingBlock = block;
+    headingBlock.setTopMargin(6);
     for (const WeekReport::Comment &c : m_report.comments) {
         heading.setFont(hf);
         heading.setForeground(accountColor(WeekReport::moodColor(c.mood)));
         if (first)
             cursor.setBlockFormat(block), first = false;
         else
-            cursor.insertBlock(block);
+            cursor.insertBlock(headingBlock);
         cursor.insertText(message(c.heading).trimmed(), heading);
         cursor.insertBlock(block);
         cursor.insertText(message(c.line).trimmed(), line);
