@@ -12,6 +12,7 @@
 #include "app/soundboard.h"
 #include "app/soundsink.h"
 #include "app/startup.h"
+#include "app/statusline.h"
 #include "app/windowregistry.h"
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
@@ -55,6 +56,9 @@ public:
     Mode_2 opponentSession;
     SessionFlags flags;
     MainRunState run;
+
+    // The main window's status bar; the main window puts itself here when it is made.
+    StatusLine *status = &m_noStatus;
     bool replayRunning = false;  // the replay timer is feeding keys
 
     // Windows that follow the open account (the main window's status bar, colours and
@@ -71,6 +75,9 @@ public:
     void playSound(int code);
     // The language the windows are localised with: the open account's, else the default.
     int interfaceLanguageId() const;
+
+private:
+    NoStatusLine m_noStatus;
 };
 
 } // namespace quindle

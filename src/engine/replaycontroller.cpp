@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <climits>
 
-namespace quindle {
+namespace quindle
+{
 
-ReplayController::ReplayController(TypingEngine &engine, Mode_2 &session, Mode_2 &opponentSession,
-                                   SessionFlags &flags, Clock &clock)
+ReplayController::ReplayController(TypingEngine &engine, Mode_2 &session, Mode_2 &opponentSession, SessionFlags &flags,
+                                   Clock &clock)
     : m_engine(engine), m_session(session), m_opponent(opponentSession), m_flags(flags), m_clock(clock),
       m_timer(clock.createTimer())
 {
@@ -30,9 +31,15 @@ ReplayController::ReplayController(TypingEngine &engine, Mode_2 &session, Mode_2
                           });
 }
 
-ReplayController::~ReplayController() { m_engine.attachReplay({}, {}); }
+ReplayController::~ReplayController()
+{
+    m_engine.attachReplay({}, {});
+}
 
-bool ReplayController::playing() const { return m_timer->isActive(); }
+bool ReplayController::playing() const
+{
+    return m_timer->isActive();
+}
 
 void ReplayController::resetTiming()
 {
@@ -139,7 +146,7 @@ void ReplayController::tick()
         return;
 
     if (size_t(m_session.replayIndex) >= log.size()) {
-        m_timer->start();  // one more tick at the last interval reports the end
+        m_timer->start(); // one more tick at the last interval reports the end
         return;
     }
     const qint32 interval = log[size_t(m_session.replayIndex)].interval;

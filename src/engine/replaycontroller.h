@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-namespace quindle {
+namespace quindle
+{
 
 class Clock;
 class Timer;
@@ -17,8 +18,9 @@ class TypingEngine;
 struct Mode_2;
 struct SessionFlags;
 
-class ReplayController {
-public:
+class ReplayController
+{
+  public:
     static constexpr int kRestInterval = 200;
     static constexpr int kMinimumDelay = 30;
 
@@ -27,17 +29,16 @@ public:
     struct Callbacks {
         std::function<void()> hintStopped;
         std::function<void(const QString &)> statusHint;
-        std::function<void()> finished;           // every entry replayed, or the text done
-        std::function<void()> opponentPlay;       // kind 7: start the opponent
-        std::function<void()> opponentPause;      // kind 7: pauseStart for the opponent, its timer stopped
+        std::function<void()> finished;      // every entry replayed, or the text done
+        std::function<void()> opponentPlay;  // kind 7: start the opponent
+        std::function<void()> opponentPause; // kind 7: pauseStart for the opponent, its timer stopped
         std::function<void()> opponentTimingReset;
-        std::function<void()> stopOtherTimers;    // race timer and Timer_start
-        std::function<void()> restartRequested;   // start the replay session again
-        std::function<void()> exitRequested;      // hide the panels, show the window the replay came from
+        std::function<void()> stopOtherTimers;  // race timer and Timer_start
+        std::function<void()> restartRequested; // start the replay session again
+        std::function<void()> exitRequested;    // hide the panels, show the window the replay came from
     };
 
-    ReplayController(TypingEngine &engine, Mode_2 &session, Mode_2 &opponentSession, SessionFlags &flags,
-                     Clock &clock);
+    ReplayController(TypingEngine &engine, Mode_2 &session, Mode_2 &opponentSession, SessionFlags &flags, Clock &clock);
     ~ReplayController();
     ReplayController(const ReplayController &) = delete;
     ReplayController &operator=(const ReplayController &) = delete;
@@ -68,7 +69,7 @@ public:
     qint64 replayPaused() const { return m_replayPaused; }
     quint32 pauseStart() const { return m_pauseStart; }
 
-private:
+  private:
     void resetTiming();
     void stopAll();
     void finish();

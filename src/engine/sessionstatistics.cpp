@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <optional>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 QString format(const char *fmt, double v)
 {
@@ -19,7 +21,10 @@ QString format(const char *fmt, double v)
     return QString::fromLatin1(buf);
 }
 
-QString quoted(quint8 c, int layout) { return QLatin1Char('"') + codepage::toUnicode(c, layout) + QLatin1Char('"'); }
+QString quoted(quint8 c, int layout)
+{
+    return QLatin1Char('"') + codepage::toUnicode(c, layout) + QLatin1Char('"');
+}
 
 struct Frequent {
     std::optional<quint8> first;
@@ -103,7 +108,10 @@ QString elapsedText(const ClockTime &t)
     return QString::fromLatin1(buf);
 }
 
-QString percentText(double value) { return format("%.1f%%", value); }
+QString percentText(double value)
+{
+    return format("%.1f%%", value);
+}
 
 void refreshStatistics(Mode_2 &s, int layout, const UserRecord *account, const MessageLookup &message,
                        StatisticsTexts &texts)

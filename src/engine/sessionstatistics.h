@@ -7,7 +7,8 @@
 #include <QString>
 #include <functional>
 
-namespace quindle {
+namespace quindle
+{
 
 struct ClockTime;
 struct Mode_2;

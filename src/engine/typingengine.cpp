@@ -15,16 +15,24 @@
 #include <climits>
 #include <limits>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 constexpr int kCorrectSound = 0;
 constexpr qint32 kImplicitLineEndInterval = 30;
 constexpr quint8 kSpace = ' ';
 
-bool isReplayKind(int kind) { return kind == KindReplay || kind == KindRaceReplay; }
-bool isRaceKind(int kind) { return kind == KindRace || kind == KindRaceReplay; }
+bool isReplayKind(int kind)
+{
+    return kind == KindReplay || kind == KindRaceReplay;
+}
+bool isRaceKind(int kind)
+{
+    return kind == KindRace || kind == KindRaceReplay;
+}
 
 // Per-symbol counter of an expected character; a line end shares slot 7 (the slot of
 // "6" in the US row), in the Russian layout the slot after its row.
@@ -53,7 +61,10 @@ TypingEngine::TypingEngine(Mode_2 &session, Mode_2 &opponentSession, SessionFlag
 
 TypingEngine::~TypingEngine() = default;
 
-void TypingEngine::setObserver(TypingObserver *observer) { m_observer = observer ? observer : &m_silent; }
+void TypingEngine::setObserver(TypingObserver *observer)
+{
+    m_observer = observer ? observer : &m_silent;
+}
 
 void TypingEngine::attachReplay(std::function<bool()> running, std::function<void()> stop)
 {
@@ -61,7 +72,10 @@ void TypingEngine::attachReplay(std::function<bool()> running, std::function<voi
     m_stopReplay = std::move(stop);
 }
 
-int TypingEngine::accountLayout() const { return m_account ? m_account->layout : m_flags.textLayout; }
+int TypingEngine::accountLayout() const
+{
+    return m_account ? m_account->layout : m_flags.textLayout;
+}
 
 int TypingEngine::accountLineEnd() const
 {
@@ -87,7 +101,10 @@ int TypingEngine::highlightLayout() const
     return accountLayout();
 }
 
-QString TypingEngine::displayChar(quint8 c) const { return codepage::toUnicode(c, m_flags.textLayout); }
+QString TypingEngine::displayChar(quint8 c) const
+{
+    return codepage::toUnicode(c, m_flags.textLayout);
+}
 
 QString TypingEngine::mistypeMessage(quint8 typed, quint8 expected) const
 {
@@ -101,7 +118,10 @@ QString TypingEngine::mistypeMessage(quint8 typed, quint8 expected) const
     return mainMessage(0) + shown(typed) + mainMessage(2) + shown(expected) + mainMessage(3);
 }
 
-void TypingEngine::showMainMessage(int number, MessageStyle style) { m_observer->showMessage(mainMessage(number), style); }
+void TypingEngine::showMainMessage(int number, MessageStyle style)
+{
+    m_observer->showMessage(mainMessage(number), style);
+}
 
 // The character expected at the session's column; past the line's end 0 (a line end),
 // which becomes a space where a space ends the line (never in replays).
@@ -115,7 +135,10 @@ quint8 TypingEngine::expectedFor(Mode_2 &s)
 
 // --- sessions ---------------------------------------------------------------------
 
-int TypingEngine::countTextSymbols(const QString &path) { return quindle::countTextSymbols(m_text, fsPath(path), m_messages); }
+int TypingEngine::countTextSymbols(const QString &path)
+{
+    return quindle::countTextSymbols(m_text, fsPath(path), m_messages);
+}
 
 bool TypingEngine::startSession(const QString &path, int kind)
 {
@@ -166,7 +189,7 @@ void TypingEngine::beginSession(int kind)
         m_session.replayIndex = 0;
         m_flags.typingEnabled = false;
     } else if (m_flags.raceStartLights) {
-        m_flags.typingEnabled = false;  // the start lights enable typing
+        m_flags.typingEnabled = false; // the start lights enable typing
     } else {
         m_flags.typingEnabled = true;
         m_observer->focusTypingBox();
@@ -176,8 +199,9 @@ void TypingEngine::beginSession(int kind)
     const quint8 next = first != 0 ? first : keyboard::kLineEnd;
     const int layout = highlightLayout();
     m_observer->highlightKey(next, layout);
-    m_observer->showFinger({next, next == keyboard::kLineEnd || next == 0xDF ? 7 : keyboard::fingerOf(next, m_flags.textLayout),
-                            keyboard::shiftSide(next, layout)});
+    m_observer->showFinger(
+        {next, next == keyboard::kLineEnd || next == 0xDF ? 7 : keyboard::fingerOf(next, m_flags.textLayout),
+         keyboard::shiftSide(next, layout)});
 }
 
 // --- keystrokes -------------------------------------------------------------------
@@ -298,7 +322,7 @@ void TypingEngine::correctKey(Mode_2 &s, quint8 expected)
 
     if (byEnter || bySpace || automatic) {
         if (isReplayKind(s.kind) && s.recordedLineEnd == 0)
-            ++s.replayIndex;  // the implicit line-end entry that follows
+            ++s.replayIndex; // the implicit line-end entry that follows
         if (isRaceKind(s.kind)) {
             const int shift = m_text.lineLength(0) + 2;
             s.opponentLineStart -= shift;
@@ -335,7 +359,8 @@ void TypingEngine::correctKey(Mode_2 &s, quint8 expected)
     m_observer->setMessageStyle(MessageStyle::Normal);
     showNext();
     if (isRaceKind(s.kind))
-        m_observer->raceScoreChanged(QStringLiteral("%1 / %2").arg(s.opponentCount).arg(s.typedSymbols - s.opponentCount));
+        m_observer->raceScoreChanged(
+            QStringLiteral("%1 / %2").arg(s.opponentCount).arg(s.typedSymbols - s.opponentCount));
 }
 
 void TypingEngine::showNext()
@@ -375,7 +400,8 @@ void TypingEngine::mistype(Mode_2 &s, quint8 expected, quint8 typed)
         m_observer->raceMistype();
     refreshStatistics();
     if (isRaceKind(s.kind))
-        m_observer->raceScoreChanged(QStringLiteral("%1 / %2").arg(s.opponentCount).arg(s.typedSymbols - s.opponentCount));
+        m_observer->raceScoreChanged(
+            QStringLiteral("%1 / %2").arg(s.opponentCount).arg(s.typedSymbols - s.opponentCount));
 }
 
 void TypingEngine::countFinger(Mode_2 &s, quint8 expected)
@@ -442,7 +468,10 @@ void TypingEngine::refreshStatistics()
     m_observer->statisticsChanged(m_texts);
 }
 
-QString TypingEngine::speedText(double symbolsPerSecond) const { return quindle::speedText(symbolsPerSecond, m_account); }
+QString TypingEngine::speedText(double symbolsPerSecond) const
+{
+    return quindle::speedText(symbolsPerSecond, m_account);
+}
 
 void TypingEngine::emitChart()
 {
@@ -478,9 +507,18 @@ void TypingEngine::onSecondTick()
         m_observer->raceTimeLeftChanged();
 }
 
-bool TypingEngine::clockRunning() const { return m_mainTimer->isActive(); }
-void TypingEngine::startClock() { m_mainTimer->start(1000); }
-void TypingEngine::stopClock() { m_mainTimer->stop(); }
+bool TypingEngine::clockRunning() const
+{
+    return m_mainTimer->isActive();
+}
+void TypingEngine::startClock()
+{
+    m_mainTimer->start(1000);
+}
+void TypingEngine::stopClock()
+{
+    m_mainTimer->stop();
+}
 
 // --- pause ------------------------------------------------------------------------
 
@@ -517,7 +555,10 @@ void TypingEngine::startPauseMessages()
     m_pauseTimer->start(1000);
 }
 
-void TypingEngine::stopPauseMessages() { m_pauseTimer->stop(); }
+void TypingEngine::stopPauseMessages()
+{
+    m_pauseTimer->stop();
+}
 
 void TypingEngine::onPauseTick()
 {
@@ -593,10 +634,13 @@ void TypingEngine::showDrillNext(quint8 next)
         shown = QStringLiteral("&&");
     t.Panel16 = shown;
     t.Panel111 = mainMessage(20) + displayChar(next) + QStringLiteral(" '");
-    t.Panel222 = mainMessage(71) + (next == kSpace ? mainMessage(6) : QString::fromLatin1(keyboard::zoneFullName(zone)));
+    t.Panel222 =
+        mainMessage(71) + (next == kSpace ? mainMessage(6) : QString::fromLatin1(keyboard::zoneFullName(zone)));
     if (!exam)
         t.Panel3 = mainMessage(21);
-    t.Panel33 = shift == keyboard::ShiftSide::Left ? mainMessage(22) : shift == keyboard::ShiftSide::Right ? mainMessage(23) : QString();
+    t.Panel33 = shift == keyboard::ShiftSide::Left    ? mainMessage(22)
+                : shift == keyboard::ShiftSide::Right ? mainMessage(23)
+                                                      : QString();
     m_observer->drillPanelChanged(t);
 }
 

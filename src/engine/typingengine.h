@@ -15,7 +15,8 @@
 #include <functional>
 #include <memory>
 
-namespace quindle {
+namespace quindle
+{
 
 class Clock;
 class MessageSink;
@@ -26,13 +27,14 @@ struct UserRecord;
 
 // The account's "End of string" setting and the rule in force for an evaluation.
 enum LineEndMode : int {
-    LineEndAutomatic = 0,  // the line advances after its last character
-    LineEndEnter = 1,      // an Enter (typed as 0) ends the line
-    LineEndSpace = 2,      // a space after the last character ends the line
+    LineEndAutomatic = 0, // the line advances after its last character
+    LineEndEnter = 1,     // an Enter (typed as 0) ends the line
+    LineEndSpace = 2,     // a space after the last character ends the line
 };
 
-class TypingEngine {
-public:
+class TypingEngine
+{
+  public:
     TypingEngine(Mode_2 &session, Mode_2 &opponentSession, SessionFlags &flags, Clock &clock, MessageSink &messages,
                  MessageLookup mainMessage);
     ~TypingEngine();
@@ -97,7 +99,7 @@ public:
     void showMainMessage(int number, MessageStyle style = MessageStyle::Normal);
     QString mainMessage(int number) const { return m_mainMessage ? m_mainMessage(number) : QString(); }
 
-private:
+  private:
     bool isUser(const Mode_2 &s) const { return &s == &m_session; }
     TypingText &textOf(const Mode_2 &s) { return isUser(s) ? m_text : m_opponentText; }
     int accountLayout() const;

@@ -9,33 +9,35 @@
 #include <QString>
 #include <array>
 
-namespace quindle {
+namespace quindle
+{
 
 class TypingText;
 
 enum class MessageStyle {
-    Normal,   // the account's panel colours
-    Mistype,  // red background, white text
+    Normal,  // the account's panel colours
+    Mistype, // red background, white text
 };
 
 // The finger to light for the next character.
 struct FingerHint {
-    quint8 character = 0;            // code-page byte; LF for a line end
-    int zone = keyboard::kNoZone;    // 0-7 fingers, 8 thumbs, 9 none
-    keyboard::ShiftSide shift = keyboard::ShiftSide::None;  // Shift lit for it
+    quint8 character = 0;                                  // code-page byte; LF for a line end
+    int zone = keyboard::kNoZone;                          // 0-7 fingers, 8 thumbs, 9 none
+    keyboard::ShiftSide shift = keyboard::ShiftSide::None; // Shift lit for it
 };
 
 // The single-symbol drill panel after a correct key.
 struct DrillPanelTexts {
-    QString Panel16;   // the symbol ("&" doubled for display)
-    QString Panel111;  // the symbol to type, in words
-    QString Panel222;  // the finger to use
-    QString Panel3;    // the drill message; empty in the exam drill (left as it is)
-    QString Panel33;   // Shift hint
+    QString Panel16;  // the symbol ("&" doubled for display)
+    QString Panel111; // the symbol to type, in words
+    QString Panel222; // the finger to use
+    QString Panel3;   // the drill message; empty in the exam drill (left as it is)
+    QString Panel33;  // Shift hint
 };
 
-class TypingObserver {
-public:
+class TypingObserver
+{
+  public:
     virtual ~TypingObserver() = default;
 
     // A session was started on the text: show it untyped (line 0 first).
@@ -83,13 +85,13 @@ public:
     virtual bool sendKeystroke(qint32 interval, quint8 typed) { return true; }
     // The keystroke could not be sent: the session must be stopped.
     virtual void sessionStopRequested() {}
-    virtual void raceKeystroke() {}        // a key in a live race (starts the opponent)
-    virtual void raceMistype() {}          // the text opponent gains its bonus
-    virtual void raceDisplayChanged() {}   // after a correct key in a race
-    virtual void raceScoreChanged(const QString &text) {}  // Panel12
-    virtual void raceSecondTick() {}       // before the chart of a one-second tick
-    virtual void raceTimeLeftChanged() {}  // after the statistics of a tick
-    virtual void raceTimerStopped() {}     // pause or end of text
+    virtual void raceKeystroke() {}                       // a key in a live race (starts the opponent)
+    virtual void raceMistype() {}                         // the text opponent gains its bonus
+    virtual void raceDisplayChanged() {}                  // after a correct key in a race
+    virtual void raceScoreChanged(const QString &text) {} // Panel12
+    virtual void raceSecondTick() {}                      // before the chart of a one-second tick
+    virtual void raceTimeLeftChanged() {}                 // after the statistics of a tick
+    virtual void raceTimerStopped() {}                    // pause or end of text
     virtual void raceTimerResumed() {}
 };
 

@@ -7,7 +7,8 @@
 
 #include <limits>
 
-namespace quindle {
+namespace quindle
+{
 
 TypingText TypingText::fromBytes(QByteArray bytes)
 {
@@ -118,7 +119,10 @@ void TypingText::dropEmptyLines()
     m_first = 0;
 }
 
-qint64 TypingText::remainingSymbols() const { return m_total - m_removedSymbols; }
+qint64 TypingText::remainingSymbols() const
+{
+    return m_total - m_removedSymbols;
+}
 
 int countTextSymbols(TypingText &text, const QString &platformPath, MessageSink &messages)
 {

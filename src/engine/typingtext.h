@@ -14,12 +14,14 @@
 #include <QString>
 #include <vector>
 
-namespace quindle {
+namespace quindle
+{
 
 class MessageSink;
 
-class TypingText {
-public:
+class TypingText
+{
+  public:
     enum class LoadResult { Ok, Missing, Unreadable };
 
     TypingText() = default;
@@ -46,7 +48,7 @@ public:
     qint64 totalSymbols() const { return m_total; }
     qint64 remainingSymbols() const;
 
-private:
+  private:
     struct Span {
         qsizetype offset;
         qsizetype length;

@@ -20,19 +20,19 @@ StatisticsPanel::StatisticsPanel(QWidget *parent) : QFrame(parent)
     row->setSpacing(6);
 
     m_chart = new SpeedChartView(this);
-    m_chart->setFixedSize(230, 150);
+    m_chart->setFixedSize(200, 150);
     row->addWidget(m_chart);
 
     m_left = new QTabWidget(this);
     m_left->setObjectName(QStringLiteral("PageControl_learn_left"));
-    m_left->addTab(page("TabSheet_mistypes",
+    m_left->addTab(page("TabSheet1",
                         {{"Label_num_errors", "Number of mistypes of left hand + of right hand"},
                          {"Label_errors_common", "Frequent mistype of left\\right hand"},
                          {"Label_int_sym", "Average amount of correctly typed symbols between two mistypes"},
                          {"Label_time_int", "Average Time with no mistypes"}},
                         {"Mistypes:", "Frequent:", "Symbols between:", "Time between:"}),
                    QStringLiteral(" Mistypes "));
-    m_left->addTab(page("TabSheet_left",
+    m_left->addTab(page("TabSheet2",
                         {{"Label_left_acc", "Percentage of Correctly typed symbols"},
                          {"Label_left_common", "Most Frequent mistype"},
                          {"Label_left_procent", "Percentage of time spent on left hand typing"},
@@ -41,14 +41,14 @@ StatisticsPanel::StatisticsPanel(QWidget *parent) : QFrame(parent)
                    QStringLiteral(" Left Hand "));
     m_right = new QTabWidget(this);
     m_right->setObjectName(QStringLiteral("PageControl_learn_right"));
-    m_right->addTab(page("TabSheet_right",
+    m_right->addTab(page("TabSheet3",
                          {{"Label_right_acc", "Percentage of Correctly typed symbols"},
                           {"Label_right_common", "Most Frequent mistype"},
                           {"Label_right_procent", "Percentage of time spent on right hand typing"},
                           {"Label_speed_right", "Av. speed of right hand typing"}},
                          {"Accuracy:", "Frequent:", "Time share:", "Speed:"}),
                     QStringLiteral("Right hand"));
-    m_right->addTab(page("TabSheet_statistics",
+    m_right->addTab(page("TabSheet4",
                          {{"Label_avg_speed", "Average typing speed"},
                           {"Label_max_speed", "Maximal typing speed"},
                           {"Label_accuracy", "Typing accuracy"}},
@@ -56,10 +56,8 @@ StatisticsPanel::StatisticsPanel(QWidget *parent) : QFrame(parent)
                     QStringLiteral("Statistics"));
     m_left->setCurrentIndex(0);
     m_right->setCurrentIndex(1);
-    for (QTabWidget *t : {m_left, m_right})
-        t->setFixedWidth(250);
-    row->addWidget(m_left);
-    row->addWidget(m_right);
+    row->addWidget(m_left, 1);
+    row->addWidget(m_right, 1);
 
     m_gauge = new QProgressBar(m_right->widget(1));
     m_gauge->setObjectName(QStringLiteral("CGauge_progress"));
@@ -88,7 +86,7 @@ QWidget *StatisticsPanel::page(const char *name, const QList<QPair<const char *,
     grid->setVerticalSpacing(4);
     for (int i = 0; i < rows.size(); ++i) {
         auto *caption = new QLabel(captions.value(i), w);
-        caption->setObjectName(QString::fromLatin1(rows[i].first) + QStringLiteral("_caption"));
+        caption->setObjectName(QStringLiteral("Static_") + QString::fromLatin1(rows[i].first).mid(6));
         auto *value = new QLabel(w);
         value->setObjectName(QString::fromLatin1(rows[i].first));
         value->setToolTip(QString::fromLatin1(rows[i].second));
@@ -129,7 +127,7 @@ void StatisticsPanel::showSpeed(const std::array<qint32, 10> &samples, int scale
 void StatisticsPanel::setValueColour(const QColor &personal)
 {
     for (QLabel *l : findChildren<QLabel *>()) {
-        if (!l->objectName().startsWith(QLatin1String("Label_")) || l->objectName().endsWith(QLatin1String("_caption")))
+        if (!l->objectName().startsWith(QLatin1String("Label_")) || l->objectName().startsWith(QLatin1String("Static_")))
             continue;
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, personal);

@@ -27,6 +27,7 @@ static QWidget *strip(const char *name, const QStringList &texts, QList<QLabel *
     row->setSpacing(2);
     for (const QString &t : texts) {
         auto *l = new QLabel(t, box);
+        l->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(labels.size() + 1));
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumHeight(22);
         labels << l;

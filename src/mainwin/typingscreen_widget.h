@@ -129,7 +129,7 @@ private:
     HandWidget *m_rightHand;
     QWidget *m_helpPanel;
     KeyboardWidget *m_helpKeyboard;
-    class QLabel *m_helpCaption;
+    QLabel *m_helpCaption;
     DrillPanel *m_drill;
     TypingBox *m_typingBox;
 
