@@ -301,6 +301,16 @@ void TForm_mode::showMode()
         m_combo->setCurrentIndex(i);
     }
     m_description->setPlainText(m_texts.message(ModeMenu::descriptionMessage(i)));
+    m_ctx.status->setStatusPanel(3, m_texts.message(ModeMenu::chooseStatusMessage(i)));
+    m_ctx.status->setStatusPanel(4, QStringLiteral("Press F1 to view help"));
+}
+
+void TForm_mode::refreshPlanStatus()
+{
+    // Accounts without a plan keep the account window's text in panel 1.
+    const UserRecord *account = m_ctx.accounts.currentAccount();
+    if (account && account->systematic)
+        m_ctx.status->setStatusPanel(1, plan::planStatusText(*account, m_ctx.accounts.planDay(), QString()));
 }
 
 void TForm_mode::ComboBox3Change()
@@ -380,12 +390,13 @@ void TForm_mode::fillPlan()
 
 void TForm_mode::Timer1Timer()
 {
-    if (!isVisible())
-        return;
-    refreshClockPanel();
-    const UserRecord *account = m_ctx.accounts.currentAccount();
-    if (account && account->planInMenu && m_planPanel->isVisibleTo(this))
-        fillPlan();
+    if (isVisible()) {
+        refreshClockPanel();
+        const UserRecord *account = m_ctx.accounts.currentAccount();
+        if (account && account->planInMenu && m_planPanel->isVisibleTo(this))
+            fillPlan();
+    }
+    refreshPlanStatus();
 }
 
 void TForm_mode::FormActivate()
@@ -404,7 +415,10 @@ void TForm_mode::FormActivate()
     m_planPanel->setVisible(panel);
     setFixedHeight(panel ? m_fullHeight : m_fullHeight - m_planPanel->sizeHint().height() - 5);
     m_ctx.flags.examStage = 0;
+    m_ctx.status->setStatusPanel(2, m_texts.message(ModeMenu::kMenuStatusMessage));
     showMode();
+    m_ctx.status->setStatusPanel(3, m_texts.message(ModeMenu::activationStatusMessage(m_menu.selected())));
+    refreshPlanStatus();
 }
 
 void TForm_mode::showEvent(QShowEvent *e)

@@ -61,6 +61,7 @@ private:
     void showMode();
     void fillPlan();
     void refreshClockPanel();
+    void refreshPlanStatus();
 
     AppContext &m_ctx;
     FormTexts m_texts{kWindowNumber};

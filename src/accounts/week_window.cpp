@@ -197,6 +197,8 @@ void TForm_week::showWeekReport()
     QString name = codepage::toUnicode(account->name, account->layout);
     QString banner = message(m_report.bannerMessage);
     m_banner->setText(banner.contains(QLatin1String("%s")) ? banner.replace(QLatin1String("%s"), name) : banner);
+    m_ctx.status->setStatusPanel(3, message(m_report.statusMessage));
+    m_ctx.status->setStatusPanel(2, message(WeekReport::kStatusPanel2Message));
     writeComments();
     WeekReport::closeWeek(m_ctx.accounts, m_ctx.clock.now());
 }

@@ -33,6 +33,14 @@ public:
     bool visible = false;
 };
 
+class RecordingStatus final : public StatusLine {
+public:
+    void setStatusPanel(int panel, const QString &text) override { panels[panel] = text; }
+    QString statusPanel(int panel) const override { return panels.value(panel); }
+    void setStatusLineVisible(bool) override {}
+    QMap<int, QString> panels;
+};
+
 struct Fixture {
     test::TestFolders folders{true};
     VirtualClock clock;
@@ -41,6 +49,7 @@ struct Fixture {
     RecordingShellOpener shell;
     AppContext ctx;
     FakeWindow accountsWindow, lesson;
+    RecordingStatus status;
 
     explicit Fixture(bool systematic = true, int daysAgo = 0)
         : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
@@ -58,6 +67,7 @@ struct Fixture {
         EXPECT_EQ(ctx.accounts.loadAccounts(), 1);
         ctx.accounts.setAccountActive(true);
         ctx.windows.add(WindowId::Accounts, &accountsWindow);
+        ctx.status = &status;
         registerModeWindows(ctx);
     }
     ~Fixture()
@@ -107,6 +117,9 @@ TEST(ModeWindows, PlanClockCountsWorkingTimeAndBackSavesIt)
     EXPECT_EQ(f.text(m, "Label_work_time"), "00:00:03");
     EXPECT_EQ(f.text(m, "Label_time_today"), "00:00:03");
     EXPECT_EQ(f.text(m, "Label_time_remain"), "02:59:57");
+    EXPECT_EQ(f.status.panels[1], "00:00:03  (0.0%)  03:00:00");
+    EXPECT_EQ(f.status.panels[2], "Mode menu");
+    EXPECT_EQ(f.status.panels[3], "Press Start! to open the lessons");
     EXPECT_EQ(f.ctx.accounts.currentAccount()->weekWorkTime.seconds, 3);
     EXPECT_EQ(f.stored().weekWorkTime.seconds, 0);  // nothing written yet
 
@@ -187,6 +200,7 @@ TEST(ModeWindows, FinishedWeekShowsTheReportStartsTheNextWeekAndLeadsToTheMenu)
     EXPECT_TRUE(f.text(w, "Label_cur_day").startsWith("(9) "));
     // Score 30: message 4 with the name.
     EXPECT_EQ(f.text(w, "Panel_good_words"), "Ann, this week was rather weak.");
+    EXPECT_EQ(f.status.panels[3], "Weak result for the week");
     const QString comments = f.child<QTextEdit>(w, "RichEdit1")->toPlainText();
     EXPECT_TRUE(comments.contains("Learning plan\nThe plan is not fulfilled.")) << comments.toStdString();
     EXPECT_TRUE(comments.contains("Almost no text typed this week."));
