@@ -6,7 +6,8 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace quindle {
+namespace quindle
+{
 
 struct ChartSeries {
     static constexpr quint32 kRed = 0x0000FF;

@@ -4,7 +4,8 @@
 #include <QGroupBox>
 #include <QVariant>
 
-namespace quindle {
+namespace quindle
+{
 
 void applyControlText(QWidget *window, const ControlText &entry, bool firstOfList, const QString &text)
 {

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace quindle {
+namespace quindle
+{
 
 struct ControlText {
     enum Kind { Caption, Hint, ListItem, WindowCaption };

@@ -18,9 +18,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 using CT = ControlText;
 
@@ -367,7 +369,10 @@ void TForm_mode::BitBtn1Click()
     m_ctx.windows.show(WindowId::Accounts);
 }
 
-void TForm_mode::refreshClockPanel() { m_clockPanel->setText(currentTimeText(m_ctx.clock.now())); }
+void TForm_mode::refreshClockPanel()
+{
+    m_clockPanel->setText(currentTimeText(m_ctx.clock.now()));
+}
 
 void TForm_mode::fillPlan()
 {
@@ -424,9 +429,8 @@ void TForm_mode::FormActivate()
 void TForm_mode::showEvent(QShowEvent *e)
 {
     loadTexts();
-    setWindowTitle(m_texts.message(ModeMenu::kCaptionMessage).isEmpty()
-                       ? windowTitle()
-                       : m_texts.message(ModeMenu::kCaptionMessage));
+    setWindowTitle(m_texts.message(ModeMenu::kCaptionMessage).isEmpty() ? windowTitle()
+                                                                        : m_texts.message(ModeMenu::kCaptionMessage));
     m_ctx.accounts.setAccountActive(true);
     QWidget::showEvent(e);
     FormActivate();

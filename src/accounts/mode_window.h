@@ -19,14 +19,16 @@ class QPushButton;
 class QTextEdit;
 class QToolButton;
 
-namespace quindle {
+namespace quindle
+{
 
 class ModePictureWidget;
 class PlanBarChart;
 
-class TForm_mode final : public QWidget {
+class TForm_mode final : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int kWindowNumber = 6;
     static constexpr int kControlTexts = 46;
 
@@ -43,18 +45,18 @@ public:
     void SpeedButtonClick(int mode);
     void SpeedButton_upClick();
     void SpeedButton_downClick();
-    void BitBtn4Click();  // Start!
-    void BitBtn2Click();  // Settings...
-    void BitBtn1Click();  // Back...
+    void BitBtn4Click(); // Start!
+    void BitBtn2Click(); // Settings...
+    void BitBtn1Click(); // Back...
     void Timer1Timer();
     void FormActivate();
 
-protected:
+  protected:
     void showEvent(QShowEvent *) override;
     void hideEvent(QHideEvent *) override;
     bool event(QEvent *e) override;
 
-private:
+  private:
     void buildControls();
     QWidget *buildPlanPanel();
     void loadTexts();

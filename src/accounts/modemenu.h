@@ -7,12 +7,14 @@
 #include <QString>
 #include <array>
 
-namespace quindle {
+namespace quindle
+{
 
 class AccountStore;
 
-class ModeMenu {
-public:
+class ModeMenu
+{
+  public:
     static constexpr int kModes = 6;
 
     struct Mode {
@@ -42,7 +44,7 @@ public:
     // A plan account whose week is over sees the last week's results first.
     static Opening openingFor(const AccountStore &accounts, const QDateTime &now);
 
-private:
+  private:
     int m_selected = 0;
 };
 

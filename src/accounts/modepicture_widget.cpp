@@ -4,9 +4,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 void keycap(QPainter &p, const QRectF &r, const QString &label, const QColor &ink)
 {
@@ -30,8 +32,10 @@ void lesson(QPainter &p)
     p.setPen(QPen(QColor(0x2a, 0x4d, 0x7a), 2.5));
     p.setBrush(QColor(0xe8, 0xf0, 0xfb));
     QPainterPath left, right;
-    left.moveTo(50, 30), left.cubicTo(38, 22, 20, 22, 10, 26), left.lineTo(10, 80), left.cubicTo(22, 76, 38, 76, 50, 84);
-    right.moveTo(50, 30), right.cubicTo(62, 22, 80, 22, 90, 26), right.lineTo(90, 80), right.cubicTo(78, 76, 62, 76, 50, 84);
+    left.moveTo(50, 30), left.cubicTo(38, 22, 20, 22, 10, 26), left.lineTo(10, 80),
+        left.cubicTo(22, 76, 38, 76, 50, 84);
+    right.moveTo(50, 30), right.cubicTo(62, 22, 80, 22, 90, 26), right.lineTo(90, 80),
+        right.cubicTo(78, 76, 62, 76, 50, 84);
     p.drawPath(left);
     p.drawPath(right);
     p.setPen(QPen(QColor(0x9a, 0xb0, 0xcc), 2));
@@ -143,12 +147,24 @@ void draw(QPainter &p, int mode, const QRectF &target)
     p.translate(target.center().x() - side / 2, target.center().y() - side / 2);
     p.scale(side / 100, side / 100);
     switch (mode) {
-    case 0: lesson(p); break;
-    case 1: extreme(p); break;
-    case 2: problem(p); break;
-    case 3: typingTest(p); break;
-    case 4: exam(p); break;
-    default: network(p); break;
+    case 0:
+        lesson(p);
+        break;
+    case 1:
+        extreme(p);
+        break;
+    case 2:
+        problem(p);
+        break;
+    case 3:
+        typingTest(p);
+        break;
+    case 4:
+        exam(p);
+        break;
+    default:
+        network(p);
+        break;
     }
 }
 

@@ -6,12 +6,15 @@
 #include "accounts/week_window.h"
 #include "app/appcontext.h"
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
-class ModeMenuHandle final : public WindowHandle {
-public:
+class ModeMenuHandle final : public WindowHandle
+{
+  public:
     explicit ModeMenuHandle(AppContext &ctx) : m_ctx(ctx), m_menu(new TForm_mode(ctx)) {}
     void showWindow() override
     {
@@ -29,19 +32,20 @@ public:
     void hideWindow() override { m_menu->hide(); }
     bool isWindowShown() const override { return m_menu->isVisible(); }
 
-private:
+  private:
     AppContext &m_ctx;
     TForm_mode *m_menu;
 };
 
-class WeekReportHandle final : public WindowHandle {
-public:
+class WeekReportHandle final : public WindowHandle
+{
+  public:
     explicit WeekReportHandle(AppContext &ctx) : m_report(new TForm_week(ctx)) {}
     void showWindow() override { m_report->showWeekReport(); }
     void hideWindow() override { m_report->hide(); }
     bool isWindowShown() const override { return m_report->isVisible(); }
 
-private:
+  private:
     TForm_week *m_report;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace quindle {
+namespace quindle
+{
 
 class AppContext;
 

@@ -7,7 +7,8 @@
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
-namespace quindle {
+namespace quindle
+{
 
 QColor accountColor(quint32 value)
 {
@@ -16,7 +17,8 @@ QColor accountColor(quint32 value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-namespace {
+namespace
+{
 // Qt's bars share one colour per set: one stacked set per colour, so each bar shows
 // in the colour of its point.
 constexpr quint32 kSetColors[] = {ChartSeries::kRed, ChartSeries::kGreen, ChartSeries::kGold};
@@ -64,7 +66,10 @@ void PlanBarChart::setTitle(const QString &title)
     setToolTip(title);
 }
 
-double PlanBarChart::axisMax() const { return m_y->max(); }
+double PlanBarChart::axisMax() const
+{
+    return m_y->max();
+}
 
 void PlanBarChart::setSeries(const ChartSeries &series)
 {

@@ -4,7 +4,8 @@
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
 
-namespace quindle {
+namespace quindle
+{
 
 PlanClock::PlanClock(Clock &clock, AccountStore &accounts) : m_accounts(accounts), m_timer(clock.createTimer())
 {
@@ -19,9 +20,15 @@ void PlanClock::start()
         m_timer->start(kIntervalMs);
 }
 
-void PlanClock::stop() { m_timer->stop(); }
+void PlanClock::stop()
+{
+    m_timer->stop();
+}
 
-bool PlanClock::isRunning() const { return m_timer->isActive(); }
+bool PlanClock::isRunning() const
+{
+    return m_timer->isActive();
+}
 
 void PlanClock::countSecond(UserRecord &record, int planDay)
 {

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstdio>
 
-namespace quindle::plan {
+namespace quindle::plan
+{
 
-namespace {
+namespace
+{
 
 QString printf1(const char *format, double value)
 {
@@ -21,7 +23,10 @@ QString printf1(const char *format, double value)
     return QString::fromLatin1(buf);
 }
 
-QString dateText(const QDateTime &moment) { return formatLocalTime(moment, "%x"); }
+QString dateText(const QDateTime &moment)
+{
+    return formatLocalTime(moment, "%x");
+}
 
 const DayStat &dayOrEmpty(const UserRecord &record, int planDay)
 {
@@ -46,7 +51,10 @@ QString clockText(const ClockTime &t)
     return QString::asprintf("%02d:%02d:%02d", int(t.hours), int(t.minutes), int(t.seconds));
 }
 
-qint64 hmsSeconds(const ClockTime &t) { return qint64(t.hours) * 3600 + qint64(t.minutes) * 60 + t.seconds; }
+qint64 hmsSeconds(const ClockTime &t)
+{
+    return qint64(t.hours) * 3600 + qint64(t.minutes) * 60 + t.seconds;
+}
 
 QString accuracyText(qint64 symbols, qint64 mistypes)
 {

@@ -16,9 +16,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 using CT = ControlText;
 
@@ -129,17 +131,24 @@ void TForm_week::buildControls()
 
     auto *figures = new QHBoxLayout;
     figures->addWidget(rows(this, "GroupBox1",
-                            {{"Label1", "Label_first_day"}, {"Label2", "Label_cur_day"},
-                             {"Label3", "Label_learn_plan"}, {"Label4", "Label_work_time"},
+                            {{"Label1", "Label_first_day"},
+                             {"Label2", "Label_cur_day"},
+                             {"Label3", "Label_learn_plan"},
+                             {"Label4", "Label_work_time"},
                              {"Label5", "Label_time_remain"}}));
     figures->addWidget(rows(this, "GroupBox2",
-                            {{"Label6", "Label_text_volume"}, {"Label7", "Label_accuracy"},
-                             {"Label8", "Label_speed_avg"}, {"Label9", "Label_prog_learn"},
+                            {{"Label6", "Label_text_volume"},
+                             {"Label7", "Label_accuracy"},
+                             {"Label8", "Label_speed_avg"},
+                             {"Label9", "Label_prog_learn"},
                              {"Label10", "Label_prog_exam"}}));
     figures->addWidget(rows(this, "GroupBox3",
-                            {{"Label11", "Label_lessons"}, {"Label12", "Label_extreme_txt"},
-                             {"Label13", "Label_extreme_qlr"}, {"Label14", "Label_problematic"},
-                             {"Label15", "Label_freestyle"}, {"Label16", "Label_exam"},
+                            {{"Label11", "Label_lessons"},
+                             {"Label12", "Label_extreme_txt"},
+                             {"Label13", "Label_extreme_qlr"},
+                             {"Label14", "Label_problematic"},
+                             {"Label15", "Label_freestyle"},
+                             {"Label16", "Label_exam"},
                              {"Label17", "Label_total_week"}}));
     root->addLayout(figures);
 
@@ -207,12 +216,18 @@ void TForm_week::fill()
 {
     const WeekReport &r = m_report;
     const std::pair<const char *, QString> values[] = {
-        {"Label_first_day", r.week.firstDay},     {"Label_cur_day", r.week.curDay},
-        {"Label_learn_plan", r.week.learnPlan},   {"Label_work_time", r.week.workTime},
-        {"Label_time_remain", r.week.timeRemain}, {"Label_text_volume", r.textVolume},
-        {"Label_accuracy", r.accuracy},           {"Label_speed_avg", r.speedAvg},
-        {"Label_prog_learn", r.progLearn},        {"Label_prog_exam", r.progExam},
-        {"Label_total_week", r.totalWeek},        {"Label_lessons", r.launchLabels[WeekReport::Lessons]},
+        {"Label_first_day", r.week.firstDay},
+        {"Label_cur_day", r.week.curDay},
+        {"Label_learn_plan", r.week.learnPlan},
+        {"Label_work_time", r.week.workTime},
+        {"Label_time_remain", r.week.timeRemain},
+        {"Label_text_volume", r.textVolume},
+        {"Label_accuracy", r.accuracy},
+        {"Label_speed_avg", r.speedAvg},
+        {"Label_prog_learn", r.progLearn},
+        {"Label_prog_exam", r.progExam},
+        {"Label_total_week", r.totalWeek},
+        {"Label_lessons", r.launchLabels[WeekReport::Lessons]},
         {"Label_extreme_txt", r.launchLabels[WeekReport::ExtremeTxt]},
         {"Label_extreme_qlr", r.launchLabels[WeekReport::ExtremeQlr]},
         {"Label_problematic", r.launchLabels[WeekReport::Problematic]},

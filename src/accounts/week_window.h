@@ -13,13 +13,15 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-namespace quindle {
+namespace quindle
+{
 
 class PlanBarChart;
 
-class TForm_week final : public QWidget {
+class TForm_week final : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     static constexpr int kWindowNumber = 15;
     static constexpr int kControlTexts = 35;
 
@@ -31,9 +33,9 @@ public:
     const WeekReport &report() const { return m_report; }
     QString message(int n) const { return m_texts.message(n); }
 
-    void BitBtn3Click();  // New Week
+    void BitBtn3Click(); // New Week
 
-private:
+  private:
     void buildControls();
     void loadTexts();
     void fill();

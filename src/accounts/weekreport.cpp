@@ -7,9 +7,11 @@
 
 #include <cstdio>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 
 QString launchText(qint32 count, qint64 total)
 {
@@ -73,8 +75,8 @@ WeekReport WeekReport::compute(const UserRecord &r, const QDateTime &now)
         w.typingSeconds += plan::hmsSeconds(day.typingTime);
         perFifty += day.typedSymbols / 50;
     }
-    w.launches = qint64(r.weekLessons) + r.weekExtremeRacesA + r.weekExtremeRacesB + r.weekProblemDrills +
-                 r.weekTests + r.weekExams;
+    w.launches = qint64(r.weekLessons) + r.weekExtremeRacesA + r.weekExtremeRacesB + r.weekProblemDrills + r.weekTests +
+                 r.weekExams;
     w.progress = qint64(r.weekLessonPoints) + r.weekExamPoints;
     w.score = w.progress + perFifty;
 

@@ -10,7 +10,8 @@
 #include <QString>
 #include <array>
 
-namespace quindle {
+namespace quindle
+{
 
 struct UserRecord;
 class AccountStore;
@@ -29,9 +30,9 @@ struct WeekReport {
     qint64 symbols = 0;    // V
     qint64 mistypes = 0;   // M
     qint64 typingSeconds = 0;
-    qint64 launches = 0;   // L
-    qint64 progress = 0;   // G
-    qint64 score = 0;      // W
+    qint64 launches = 0; // L
+    qint64 progress = 0; // G
+    qint64 score = 0;    // W
 
     plan::WeekLabels week;
     QString textVolume, accuracy, speedAvg, progLearn, progExam;

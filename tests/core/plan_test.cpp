@@ -18,7 +18,8 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace {
+namespace
+{
 
 const QDateTime kMonday(QDate(2026, 1, 5), QTime(9, 0));
 
@@ -109,7 +110,7 @@ TEST(PlanFigures, PlanChartIsTheCumulativeShareOfThePlan)
     }
     EXPECT_EQ(s.axisMax, 100);
 
-    r.days[4].workTime = minutes(18);  // exactly 100 %: the axis widens
+    r.days[4].workTime = minutes(18); // exactly 100 %: the axis widens
     EXPECT_EQ(plan::planChart(r, 4).axisMax, 250);
     // Past the week only the seven days exist.
     EXPECT_EQ(plan::planChart(r, 9).points.size(), 8u);
@@ -188,7 +189,7 @@ TEST(PlanFigures, ClockBehindTheWeekStartRestartsTheWeek)
 {
     struct Row {
         const char *name;
-        qint64 offsetSeconds;  // from weekStart
+        qint64 offsetSeconds; // from weekStart
         bool restarted;
         int planDay;
     } rows[] = {
@@ -257,7 +258,7 @@ TEST(PlanClock, CountsEverySecondIntoTheWeekAndTheDay)
     EXPECT_EQ(refreshed, 3);
     EXPECT_EQ(plan::clockText(s.account().weekWorkTime), "01:00:01");
     EXPECT_EQ(plan::clockText(s.account().days[2].workTime), "00:00:03");
-    EXPECT_TRUE(pc.isRunning());  // hidden menu, open plan account: still counting
+    EXPECT_TRUE(pc.isRunning()); // hidden menu, open plan account: still counting
 
     // Past the week the day entries stay as they are.
     s.store.setPlanDay(7);
@@ -287,7 +288,7 @@ TEST(PlanClock, IndependentAccountCountsNothingAndStopsWhenTheMenuHides)
     pc.setMenuVisible([&] { return visible; });
     pc.start();
     clock.advance(3000);
-    EXPECT_EQ(refreshed, 3);  // the current-time panel still ticks
+    EXPECT_EQ(refreshed, 3); // the current-time panel still ticks
     EXPECT_EQ(s.account().weekWorkTime, ClockTime{});
     EXPECT_EQ(s.account().days[0].workTime, ClockTime{});
     visible = false;

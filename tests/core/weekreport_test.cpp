@@ -14,7 +14,8 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace {
+namespace
+{
 
 const QDateTime kMonday(QDate(2026, 1, 5), QTime(9, 0));
 
@@ -26,7 +27,7 @@ struct Week {
     int mistypesPerDay = 0;
     int typingSecondsPerDay = 0;
     int lessonPoints = 0, examPoints = 0;
-    std::array<int, 6> launches{};  // lessons, record races, text races, drills, tests, exams
+    std::array<int, 6> launches{}; // lessons, record races, text races, drills, tests, exams
 
     UserRecord record() const
     {
@@ -69,17 +70,25 @@ TEST(WeekReport, ScoreBannerAndCommentsFollowTheWeek)
         int banner, status;
         WeekReport::Comment plan, progress, volume;
     } rows[] = {
-        {"7 x 30 minutes on 180: plan done",
-         {180, 30}, 0, 5, 10, {13, 90, 11}, {16, 5, 19}, {20, -5, 25}},
-        {"the same on a 120-minute plan",
-         {120, 30}, 0, 5, 10, {13, 90, 12}, {16, 5, 19}, {20, -5, 25}},
-        {"between 85 and 100 percent",
-         {180, 24}, 0, 5, 10, {13, 5, 14}, {16, 5, 19}, {20, -5, 25}},
+        {"7 x 30 minutes on 180: plan done", {180, 30}, 0, 5, 10, {13, 90, 11}, {16, 5, 19}, {20, -5, 25}},
+        {"the same on a 120-minute plan", {120, 30}, 0, 5, 10, {13, 90, 12}, {16, 5, 19}, {20, -5, 25}},
+        {"between 85 and 100 percent", {180, 24}, 0, 5, 10, {13, 5, 14}, {16, 5, 19}, {20, -5, 25}},
         {"120 lesson points and 1500 symbols on six days",
-         {180, 0, {1500, 1500, 1500, 1500, 1500, 1500, 0}, 0, 0, 120}, 300, 0, 7, {13, -5, 15}, {16, 90, 18},
+         {180, 0, {1500, 1500, 1500, 1500, 1500, 1500, 0}, 0, 0, 120},
+         300,
+         0,
+         7,
+         {13, -5, 15},
+         {16, 90, 18},
          {20, 5, 23}},
         {"200 points: the best progress line",
-         {180, 0, {}, 0, 0, 150, 50}, 200, 1, 7, {13, -5, 15}, {16, 90, 17}, {20, -5, 25}},
+         {180, 0, {}, 0, 0, 150, 50},
+         200,
+         1,
+         7,
+         {13, -5, 15},
+         {16, 90, 17},
+         {20, -5, 25}},
         {"score 100-199", {180, 0, {5000}}, 100, 2, 8, {13, -5, 15}, {16, 5, 19}, {20, 5, 23}},
         {"score 50-99", {180, 0, {2500}}, 50, 3, 9, {13, -5, 15}, {16, 5, 19}, {20, 5, 24}},
         {"score 20-49", {180, 0, {1000}}, 20, 4, 10, {13, -5, 15}, {16, 5, 19}, {20, -5, 25}},
@@ -87,7 +96,13 @@ TEST(WeekReport, ScoreBannerAndCommentsFollowTheWeek)
         {"2000 symbols", {180, 0, {1000, 1000}}, 40, 4, 10, {13, -5, 15}, {16, 5, 19}, {20, 5, 24}},
         {"10000 symbols", {180, 0, {10000}}, 200, 1, 7, {13, -5, 15}, {16, 5, 19}, {20, 90, 22}},
         {"15000 symbols", {180, 0, {15000}}, 300, 0, 7, {13, -5, 15}, {16, 5, 19}, {20, 90, 21}},
-        {"symbols below 50 a day do not score", {180, 0, {49, 49, 49}}, 0, 5, 10, {13, -5, 15}, {16, 5, 19},
+        {"symbols below 50 a day do not score",
+         {180, 0, {49, 49, 49}},
+         0,
+         5,
+         10,
+         {13, -5, 15},
+         {16, 5, 19},
          {20, -5, 25}},
     };
     for (const Row &row : rows) {
@@ -135,12 +150,39 @@ TEST(WeekReport, LaunchesTypingAndProgressLabels)
         const char *total, *lessons, *qlr, *txt, *exam;
         const char *volume, *accuracy, *speed, *progLearn;
     } rows[] = {
-        {"25 launches", {180, 0, {}, 0, 0, 7, 0, {12, 3, 5, 0, 4, 1}}, "25", "12 (48.0%)", "3 (12.0%)", "5 (20.0%)",
-         "1 (4.0%)", "0 sym", "100%", "0 cpm", "+7"},
-        {"no launches, no typing", {}, "0", "0 (0.0%)", "0 (0.0%)", "0 (0.0%)", "0 (0.0%)", "0 sym", "100%", "0 cpm",
+        {"25 launches",
+         {180, 0, {}, 0, 0, 7, 0, {12, 3, 5, 0, 4, 1}},
+         "25",
+         "12 (48.0%)",
+         "3 (12.0%)",
+         "5 (20.0%)",
+         "1 (4.0%)",
+         "0 sym",
+         "100%",
+         "0 cpm",
+         "+7"},
+        {"no launches, no typing",
+         {},
+         "0",
+         "0 (0.0%)",
+         "0 (0.0%)",
+         "0 (0.0%)",
+         "0 (0.0%)",
+         "0 sym",
+         "100%",
+         "0 cpm",
          "+0"},
-        {"typing over the week", {180, 0, {1000, 1000}, 50, 100}, "0", "0 (0.0%)", "0 (0.0%)", "0 (0.0%)", "0 (0.0%)",
-         "2000 sym", "82.5 %", "171 cpm", "+0"},
+        {"typing over the week",
+         {180, 0, {1000, 1000}, 50, 100},
+         "0",
+         "0 (0.0%)",
+         "0 (0.0%)",
+         "0 (0.0%)",
+         "0 (0.0%)",
+         "2000 sym",
+         "82.5 %",
+         "171 cpm",
+         "+0"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

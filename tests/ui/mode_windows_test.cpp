@@ -14,18 +14,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 using namespace quindle;
 
-namespace {
+namespace
+{
 
-class FakeWindow final : public WindowHandle {
-public:
+class FakeWindow final : public WindowHandle
+{
+  public:
     void showWindow() override { ++shown, visible = true; }
     void hideWindow() override { visible = false; }
     bool isWindowShown() const override { return visible; }
@@ -33,8 +35,9 @@ public:
     bool visible = false;
 };
 
-class RecordingStatus final : public StatusLine {
-public:
+class RecordingStatus final : public StatusLine
+{
+  public:
     void setStatusPanel(int panel, const QString &text) override { panels[panel] = text; }
     QString statusPanel(int panel) const override { return panels.value(panel); }
     void setStatusLineVisible(bool) override {}
@@ -121,7 +124,7 @@ TEST(ModeWindows, PlanClockCountsWorkingTimeAndBackSavesIt)
     EXPECT_EQ(f.status.panels[2], "Mode menu");
     EXPECT_EQ(f.status.panels[3], "Press Start! to open the lessons");
     EXPECT_EQ(f.ctx.accounts.currentAccount()->weekWorkTime.seconds, 3);
-    EXPECT_EQ(f.stored().weekWorkTime.seconds, 0);  // nothing written yet
+    EXPECT_EQ(f.stored().weekWorkTime.seconds, 0); // nothing written yet
 
     // Hidden behind a mode's window the clock goes on counting for the plan.
     m->hide();
@@ -152,7 +155,7 @@ TEST(ModeWindows, AccountWithoutPlanShowsNoPanelAndCountsNothing)
     EXPECT_EQ(f.ctx.accounts.currentAccount()->weekWorkTime, ClockTime{});
     m->hide();
     f.clock.advance(1000);
-    EXPECT_EQ(f.clock.activeTimers(), 0);  // no timer without work
+    EXPECT_EQ(f.clock.activeTimers(), 0); // no timer without work
 }
 
 TEST(ModeWindows, ModeChoiceArrowsAndStart)
