@@ -1,5 +1,6 @@
 #include "app/windows_ui.h"
 
+#include "accounts/modewindows_ui.h"
 #include "app/appcontext.h"
 #include "extras/settingswindows_ui.h"
 #include "mainwin/helpwindows_ui.h"
@@ -11,6 +12,7 @@ void registerWindows(AppContext &ctx)
     // Each subsystem adds its windows here, one call per subsystem.
     registerSettingsWindows(ctx);
     registerHelpWindows(ctx);
+    registerModeWindows(ctx);
 }
 
 } // namespace quindle

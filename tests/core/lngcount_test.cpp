@@ -6,30 +6,39 @@
 
 using namespace quindle;
 
-// Every shipped English control-text file holds exactly as many texts as its window
-// reads; a missing text would show "FILE CLOSED" on a control.
-TEST(LanguageFileCounts, ShippedEnglishFilesHoldTheirWindowsCounts)
+// Every shipped English control-text file holds exactly the texts its window reads;
+// a missing text would show "FILE CLOSED" on a control, an extra one would be lost.
+TEST(LanguageFiles, ShippedControlTextCounts)
 {
     struct Row {
+        const char *name;
         int window;
         int count;
+        bool messages;
     } rows[] = {
-        {9, 93}, // settings
+        {"TForm_main", 1, 107, true},
+        {"TForm_mode", 6, 46, true},
+        {"TForm_settings", 9, 93, true},
+        {"TForm_week", 15, 35, true},
     };
-    const QString programFolder = QStringLiteral(QUINDLE_DATA_DIR "/");
+    const QString program = QStringLiteral(QUINDLE_DATA_DIR "/");
     LanguageState languages;
     languages.defaultLanguageName = "eng";
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.window);
-        const QString path = programFolder + QString::asprintf("system/eng/u%02ieng.lng", row.window);
+        SCOPED_TRACE(row.name);
+        const QString path = program + QString::asprintf("system/eng/u%02ieng.lng", row.window);
         ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
         RecordingMessageSink messages;
-        CTrans reader(0, row.window, programFolder, languages, messages);
+        CTrans reader(0, row.window, program, languages, messages);
         ASSERT_TRUE(reader.isOpen());
-        int texts = 0;
-        while (reader.nextText() != "FILE CLOSED")
-            ++texts;
-        EXPECT_EQ(texts, row.count);
+        int lines = 0;
+        while (reader.nextText() != "FILE CLOSED" && lines <= row.count)
+            ++lines;
+        EXPECT_EQ(lines, row.count);
+        if (row.messages) {
+            QList<QByteArray> list;
+            EXPECT_GT(reader.loadMessages(list), 0);
+        }
         EXPECT_TRUE(messages.shown().empty());
     }
 }
