@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMap>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,6 +42,22 @@ static QByteArray makeText(qsizetype bytes)
     }
     return text;
 }
+
+// Sums the area that is repainted, to see what one key costs the screen.
+class PaintMeter final : public QObject {
+public:
+    qint64 area = 0;
+    QMap<QString, qint64> byName;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            const QRect r = static_cast<QPaintEvent *>(e)->rect();
+            area += qint64(r.width()) * r.height();
+            byName[o->objectName() + ":" + o->metaObject()->className()] += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+};
 
 static long peakRssKiB()
 {
@@ -110,6 +128,18 @@ int main(int argc, char **argv)
         std::printf("%-8s %14.1f %14.1f %16.1f\n",
                     size >= 1024 * 1024 ? "1 MB" : size >= 100 * 1024 ? "100 KB" : "1 KB", costs[costs.size() / 2],
                     costs[costs.size() * 99 / 100], startMs);
+    }
+    PaintMeter meter;
+    if (qEnvironmentVariableIsSet("QUINDLE_BENCH_PAINTS")) {
+        app.installEventFilter(&meter);
+        for (int i = 0; i < 20; ++i) {
+            clock.advance(150);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(main.typingScreen()->typingBox(), &press);
+            QCoreApplication::processEvents();
+        }
+        for (auto it = meter.byName.begin(); it != meter.byName.end(); ++it)
+            std::printf("  %-50s %10lld px per key\n", qPrintable(it.key()), it.value() / 20);
     }
     std::printf("peak RSS %.1f MiB; mistypes %d (0 expected)\n", peakRssKiB() / 1024.0,
                 ctx.session.leftMistypes + ctx.session.rightMistypes);

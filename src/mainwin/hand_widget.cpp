@@ -45,6 +45,8 @@ void HandWidget::showFinger(const FingerLights &lights)
 
 void HandWidget::showFinger(const HandLights &hand)
 {
+    if (hand.lit == m_lights.lit && hand.caption == m_lights.caption)
+        return;
     m_lights = hand;
     update();
 }
@@ -110,9 +112,48 @@ QPainterPath HandWidget::palmPath()
 
 void HandWidget::paintEvent(QPaintEvent *)
 {
+    // The hand itself never changes: it is drawn once, and each key paints only the frames.
+    const qreal dpr = devicePixelRatioF();
+    if (m_base.isNull() || m_base.devicePixelRatio() != dpr) {
+        m_base = QPixmap(size() * dpr);
+        m_base.setDevicePixelRatio(dpr);
+        m_base.fill(Qt::transparent);
+        QPainter base(&m_base);
+        paintHand(base);
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(0, 0, m_base);
+    p.save();
+    if (m_side == Side::Right) {
+        p.translate(width(), 0);
+        p.scale(-1, 1);
+    }
+    static const std::array<QPainterPath, kHandFingerCount> frames = [] {
+        std::array<QPainterPath, kHandFingerCount> f;
+        for (int finger = 0; finger < kHandFingerCount; ++finger) {
+            // Only the part of a finger outside the palm is framed.
+            const QPainterPath shape = fingerPath(finger);
+            f[size_t(finger)] = finger == FingerThumb ? shape : shape.subtracted(palmPath().translated(0, 6));
+        }
+        return f;
+    }();
+    for (int finger = 0; finger < kHandFingerCount; ++finger) {
+        if (!m_lights.lit[finger])
+            continue;
+        QColor fill = finger == FingerThumb ? kThumbFrameFill : m_frameFill;
+        fill.setAlpha(std::min(fill.alpha(), 215));
+        p.setPen(QPen(m_frameOutline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(fill);
+        p.drawPath(frames[size_t(finger)]);
+    }
+    p.restore();
+    paintCaption(p);
+}
 
+void HandWidget::paintHand(QPainter &p) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
     p.save();
     if (m_side == Side::Right) {
         p.translate(width(), 0);
@@ -140,20 +181,7 @@ void HandWidget::paintEvent(QPaintEvent *)
         p.setBrush(tint);
         p.drawPath(t.map(nail));
     }
-
-    for (int finger = 0; finger < kHandFingerCount; ++finger) {
-        if (!m_lights.lit[finger])
-            continue;
-        QColor fill = finger == FingerThumb ? kThumbFrameFill : m_frameFill;
-        fill.setAlpha(std::min(fill.alpha(), 215));
-        p.setPen(QPen(m_frameOutline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(fill);
-        // Only the part of a finger outside the palm is framed.
-        const QPainterPath shape = fingerPath(finger);
-        p.drawPath(finger == FingerThumb ? shape : shape.subtracted(palmPath().translated(0, 6)));
-    }
     p.restore();
-    paintCaption(p);
 }
 
 void HandWidget::paintCaption(QPainter &p) const

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QWidget>
 
 class QPainter;
@@ -47,6 +48,7 @@ class HandWidget : public QWidget
     static QPainterPath fingerPath(int finger);
     static QPainterPath palmPath();
     void paintCaption(QPainter &p) const;
+    void paintHand(QPainter &p) const;
 
     Side m_side;
     HandLights m_lights;
@@ -54,6 +56,7 @@ class HandWidget : public QWidget
     QColor m_frameFill{0xFF, 0x8A, 0x65};
     QColor m_captionBack{0x3B, 0x4A, 0x5E};
     QColor m_captionText{Qt::white};
+    mutable QPixmap m_base;  // the hand without frames and caption
 };
 
 } // namespace quindle

@@ -159,12 +159,35 @@ void KeyboardWidget::setKeyboardLayout(int layout)
     if (!isValidLayout(layout) || layout == m_layout)
         return;
     m_layout = layout;
+    m_base = QPixmap();
     update();
+}
+
+QRegion KeyboardWidget::frameRegion() const
+{
+    // The frames' outline is drawn a little outside the keys.
+    auto grown = [](const QRect &r) { return r.adjusted(-4, -4, 4, 4); };
+    QRegion r;
+    if (m_keyFrame)
+        r += grown(*m_keyFrame);
+    if (m_litShift == ShiftSide::Left)
+        r += grown(m_leftShift);
+    else if (m_litShift == ShiftSide::Right)
+        r += grown(m_rightShift);
+    if (m_spaceShown)
+        r += grown(m_space);
+    if (m_enterShown)
+        r += grown(m_enter.boundingRect().toAlignedRect());
+    return r;
 }
 
 ShiftSide KeyboardWidget::highlightKey(quint8 c, int layout)
 {
-    hideFrames();
+    // Only the old and the new frames are repainted: a keystroke stays cheap.
+    const QRegion before = frameRegion();
+    m_keyFrame.reset();
+    m_spaceShown = m_enterShown = false;
+    m_litShift = ShiftSide::None;
     if (c == ' ')
         m_spaceShown = true;
     else if (c == keyboard::kLineEnd)
@@ -173,7 +196,7 @@ ShiftSide KeyboardWidget::highlightKey(quint8 c, int layout)
     if (key != keyboard::kNoKey)
         m_keyFrame = keyRect(key);
     m_litShift = c ? keyboard::shiftSide(c, layout) : ShiftSide::None;
-    update();
+    update(before | frameRegion());
     return m_litShift;
 }
 
@@ -219,6 +242,7 @@ void KeyboardWidget::showHelpSteps(int step)
     for (int zone = 1; zone <= std::min(step, 4); ++zone)
         cover(QStringLiteral("Shape_p%1").arg(zone))->state = CoverState::Uncovered;
     cover(QStringLiteral("Shape_p_space"))->state = CoverState::Uncovered;
+    m_base = QPixmap();
     update();
 }
 
@@ -226,6 +250,7 @@ void KeyboardWidget::hideZoneCovers()
 {
     for (Cover &c : m_covers)
         c.state = CoverState::Hidden;
+    m_base = QPixmap();
     update();
 }
 
@@ -381,7 +406,39 @@ void KeyboardWidget::paintCover(QPainter &p, const Cover &c) const
 
 void KeyboardWidget::paintEvent(QPaintEvent *)
 {
+    // The keys change only with the layout and the help covers; a keystroke repaints
+    // the cached picture and the frames over it.
+    const qreal dpr = devicePixelRatioF();
+    if (m_base.isNull() || m_base.devicePixelRatio() != dpr) {
+        m_base = QPixmap(size() * dpr);
+        m_base.setDevicePixelRatio(dpr);
+        m_base.fill(Qt::transparent);
+        QPainter base(&m_base);
+        paintKeys(base);
+    }
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(0, 0, m_base);
+    const Metrics &m = metrics();
+    auto roundedPath = [&](const QRect &r) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(r).adjusted(-0.5, -0.5, 0.5, 0.5), m.radius, m.radius);
+        return path;
+    };
+    if (m_keyFrame)
+        paintFrame(p, roundedPath(*m_keyFrame));
+    if (m_litShift == ShiftSide::Left)
+        paintFrame(p, roundedPath(m_leftShift));
+    else if (m_litShift == ShiftSide::Right)
+        paintFrame(p, roundedPath(m_rightShift));
+    if (m_spaceShown)
+        paintFrame(p, roundedPath(m_space));
+    if (m_enterShown)
+        paintFrame(p, m_enter);
+}
+
+void KeyboardWidget::paintKeys(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const Metrics &m = metrics();
@@ -415,22 +472,6 @@ void KeyboardWidget::paintEvent(QPaintEvent *)
 
     for (const Cover &c : m_covers)
         paintCover(p, c);
-
-    auto roundedPath = [&](const QRect &r) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(r).adjusted(-0.5, -0.5, 0.5, 0.5), m.radius, m.radius);
-        return path;
-    };
-    if (m_keyFrame)
-        paintFrame(p, roundedPath(*m_keyFrame));
-    if (m_litShift == ShiftSide::Left)
-        paintFrame(p, roundedPath(m_leftShift));
-    else if (m_litShift == ShiftSide::Right)
-        paintFrame(p, roundedPath(m_rightShift));
-    if (m_spaceShown)
-        paintFrame(p, roundedPath(m_space));
-    if (m_enterShown)
-        paintFrame(p, m_enter);
 }
 
 } // namespace quindle

@@ -10,7 +10,9 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -114,6 +116,8 @@ class KeyboardWidget : public QWidget
 
     const Metrics &metrics() const;
     void buildGeometry();
+    void paintKeys(QPainter &p) const;
+    QRegion frameRegion() const;
     void paintCharacterKey(QPainter &p, int key) const;
     void paintCap(QPainter &p, const QRectF &r, const QColor &base) const;
     void paintFrame(QPainter &p, const QPainterPath &shape) const;
@@ -134,6 +138,7 @@ class KeyboardWidget : public QWidget
     keyboard::ShiftSide m_litShift = keyboard::ShiftSide::None;
     QColor m_frameOutline{0xE5, 0x39, 0x35};
     QColor m_frameFill{0xFF, 0x52, 0x52};
+    mutable QPixmap m_base;  // keys, legends and covers without the frames
 };
 
 } // namespace quindle

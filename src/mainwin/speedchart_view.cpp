@@ -47,13 +47,19 @@ void SpeedChartView::showSamples(const std::array<qint32, 10> &samples, int scal
     for (int i = 0; i < 10; ++i)
         pts << QPointF(i, samples[size_t(i)]);
     m_series->replace(pts);
+    // Changing the axis re-lays out the whole chart: only when the scale changes.
+    const bool blue = scaleMax == 12 && switchedBackground;
+    if (m_scale == scaleMax && m_blue == blue)
+        return;
+    m_scale = scaleMax;
+    m_blue = blue;
     m_y->setRange(0, scaleMax);
     m_y->setTickCount(scaleMax == 12 ? 7 : 6);
     QLinearGradient g(0, 0, 0, 1);
     g.setCoordinateMode(QGradient::ObjectBoundingMode);
     g.setColorAt(0, Qt::white);
     // Blue for the large scale when the account switches the background; azure otherwise.
-    g.setColorAt(1, scaleMax == 12 && switchedBackground ? QColor(0x00, 0x00, 0xff) : QColor(0x00, 0x80, 0xff));
+    g.setColorAt(1, blue ? QColor(0x00, 0x00, 0xff) : QColor(0x00, 0x80, 0xff));
     chart()->setBackgroundBrush(g);
 }
 

@@ -22,6 +22,8 @@ public:
 private:
     QLineSeries *m_series;
     QValueAxis *m_y;
+    int m_scale = 0;
+    bool m_blue = false;
 };
 
 } // namespace quindle

@@ -95,6 +95,12 @@ QWidget *StatisticsPanel::page(const char *name, const QList<QPair<const char *,
         f.setBold(true);
         value->setFont(f);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A fixed size keeps a changed figure from re-laying out the whole page.
+        value->setFixedSize(118, value->sizeHint().height() + 4);
+        // Opaque, so that a changed figure repaints only itself and not the page behind it.
+        value->setAutoFillBackground(true);
+        value->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         grid->addWidget(caption, i, 0);
         grid->addWidget(value, i, 1);
     }

@@ -68,6 +68,11 @@ TypingPanel::TypingPanel(QWidget *parent) : QFrame(parent)
     m_message->setFont(bold);
     m_time->setFont(bold);
     m_progress->setFont(bold);
+    for (QLabel *l : {m_progress, m_message, m_time})
+        l->setFixedHeight(l->sizeHint().height() + 6);
+    m_progress->setFixedWidth(110);
+    m_time->setFixedWidth(80);
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     status->addWidget(m_progress);
     status->addWidget(m_message, 1);
     status->addWidget(m_time);

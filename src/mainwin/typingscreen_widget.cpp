@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -251,6 +252,7 @@ void TypingScreen::applyAccount()
     if (picture != m_backgroundPath) {
         m_backgroundPath = picture;
         m_background.load(picture);
+        m_composed = QPixmap();
         update();
     }
 }
@@ -365,21 +367,33 @@ void TypingScreen::hideHelpKeyboard()
     m_helpPanel->hide();
 }
 
-void TypingScreen::paintEvent(QPaintEvent *)
+void TypingScreen::paintEvent(QPaintEvent *e)
 {
-    QPainter p(this);
-    if (m_background.isNull()) {
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, QColor(0xe9, 0xf1, 0xf7));
-        g.setColorAt(1, QColor(0xc9, 0xd9, 0xe6));
-        p.fillRect(rect(), g);
-        return;
+    // The picture (with the veil of a running session) is composed once per size and
+    // state, so a keystroke that repaints a few labels copies only their part of it.
+    const bool veiled = m_textPanel->isVisible() || m_drill->isVisible() || m_helpPanel->isVisible();
+    const qreal dpr = devicePixelRatioF();
+    if (m_composed.isNull() || m_composed.size() != size() * dpr || m_composedVeiled != veiled) {
+        m_composed = QPixmap(size() * dpr);
+        m_composed.setDevicePixelRatio(dpr);
+        QPainter c(&m_composed);
+        if (m_background.isNull()) {
+            QLinearGradient g(0, 0, 0, height());
+            g.setColorAt(0, QColor(0xe9, 0xf1, 0xf7));
+            g.setColorAt(1, QColor(0xc9, 0xd9, 0xe6));
+            c.fillRect(rect(), g);
+        } else {
+            c.fillRect(rect(), QColor(0x2b, 0x4c, 0x6f));
+            c.drawPixmap(0, 0, m_background);
+        }
+        // A soft veil while a session runs keeps the picture calm behind the panels.
+        if (veiled)
+            c.fillRect(rect(), QColor(236, 241, 246, 185));
+        m_composedVeiled = veiled;
     }
-    p.fillRect(rect(), QColor(0x2b, 0x4c, 0x6f));
-    p.drawPixmap(0, 0, m_background);
-    // A soft veil while a session runs keeps the picture calm behind the panels.
-    if (m_textPanel->isVisible() || m_drill->isVisible() || m_helpPanel->isVisible())
-        p.fillRect(rect(), QColor(236, 241, 246, 185));
+    QPainter p(this);
+    const QRect r = e->rect();
+    p.drawPixmap(r, m_composed, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void TypingScreen::mousePressEvent(QMouseEvent *e)

@@ -134,6 +134,8 @@ private:
     TypingBox *m_typingBox;
 
     QPixmap m_background;
+    QPixmap m_composed;
+    bool m_composedVeiled = false;
     QString m_backgroundPath;
     int m_typedInLine = 0;
     QByteArray m_animationSymbols;
