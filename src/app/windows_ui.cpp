@@ -1,5 +1,6 @@
 #include "app/windows_ui.h"
 
+#include "accounts/accountwindows_ui.h"
 #include "app/appcontext.h"
 
 namespace quindle {
@@ -7,7 +8,7 @@ namespace quindle {
 void registerWindows(AppContext &ctx)
 {
     // Each subsystem adds its windows here, one call per subsystem.
-    (void)ctx;
+    registerAccountWindows(ctx);
 }
 
 } // namespace quindle
