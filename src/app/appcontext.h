@@ -12,10 +12,12 @@
 #include "app/soundboard.h"
 #include "app/soundsink.h"
 #include "app/startup.h"
+#include "app/statusline.h"
 #include "app/windowregistry.h"
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
 #include "lang/languagestate.h"
+#include "mainwin/mainrunstate.h"
 
 #include <QString>
 #include <functional>
@@ -53,6 +55,10 @@ public:
     Mode_2 session;
     Mode_2 opponentSession;
     SessionFlags flags;
+    MainRunState run;
+
+    // The main window's status bar; the main window puts itself here when it is made.
+    StatusLine *status = &m_noStatus;
     bool replayRunning = false;  // the replay timer is feeding keys
 
     // Windows that follow the open account (the main window's status bar, colours and
@@ -69,6 +75,9 @@ public:
     void playSound(int code);
     // The language the windows are localised with: the open account's, else the default.
     int interfaceLanguageId() const;
+
+private:
+    NoStatusLine m_noStatus;
 };
 
 } // namespace quindle

@@ -1,0 +1,124 @@
+#include "mainwin/maincommands.h"
+
+#include "accounts/userrecord.h"
+#include "app/appcontext.h"
+#include "app/paths.h"
+#include "keyboard/layouts.h"
+#include "mainwin/mainrunstate.h"
+#include "mainwin/mainscreen.h"
+
+namespace quindle {
+
+// Every window that the global stop hides (the main window stays).
+static constexpr WindowId kStoppedWindows[] = {
+    WindowId::Accounts,       WindowId::Tips,           WindowId::WeekReport,    WindowId::ModeMenu,
+    WindowId::Lesson,         WindowId::LessonPart1,    WindowId::LessonPart2,   WindowId::LessonPart3,
+    WindowId::LessonResults,  WindowId::Settings,       WindowId::ExtremeSetup,  WindowId::ExtremeResults,
+    WindowId::ProblemSymbols, WindowId::ExamMenu,       WindowId::ExamProgress,  WindowId::ExamResults,
+    WindowId::TypingTest,     WindowId::TypingTestResults, WindowId::Archive,    WindowId::NewAccount,
+    WindowId::DeleteAccount,  WindowId::Password,       WindowId::Splash,        WindowId::Network,
+    WindowId::NetworkResults, WindowId::Tour,           WindowId::TextCorrection, WindowId::Calculator,
+};
+
+MainCommands::MainCommands(AppContext &ctx, MainScreen &screen, MainRunState &run, std::function<QString(int)> message)
+    : m_ctx(ctx), m_screen(screen), m_run(run), m_message(std::move(message))
+{
+}
+
+bool MainCommands::confirmLeaveSession()
+{
+    const int kind = m_ctx.session.kind;
+    if (kind == KindReplay || kind == KindRaceReplay || !m_screen.sessionClockRunning())
+        return true;
+    m_screen.pauseForQuestion();
+    if (m_ctx.messages.question(m_message(69)))
+        return true;
+    m_screen.resumeAfterQuestion();
+    m_screen.focusTypingBox();
+    return false;
+}
+
+bool MainCommands::guardedLaunch(WindowId window)
+{
+    if (!m_ctx.accounts.accountActive()) {
+        m_ctx.messages.warning(m_message(67));
+        return false;
+    }
+    if (!confirmLeaveSession())
+        return false;
+    stopEverything();
+    m_ctx.windows.show(window);
+    return true;
+}
+
+void MainCommands::resetSessionFlags()
+{
+    m_ctx.flags.resetForIdle();
+    m_run.startLightsPending = false;
+    m_run.startLightPhase = 0;
+    m_run.archiveReplay = false;
+    m_run.lessonReplay = false;
+    m_run.tourRunning = false;
+    m_run.resultsReplay = false;
+    m_ctx.session.kind = KindIdle;
+    m_ctx.opponentSession.kind = KindIdle;
+}
+
+void MainCommands::stopEverything()
+{
+    m_screen.stopAllTimers();
+    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    resetSessionFlags();
+    m_screen.hideSessionPanels();
+    for (WindowId id : kStoppedWindows)
+        m_ctx.windows.hide(id);
+}
+
+void MainCommands::restartSession()
+{
+    if (UserRecord *account = m_ctx.accounts.currentAccount()) {
+        m_ctx.session.accumulateIntoAccount(*account, m_ctx.accounts.planDay());
+        if (!m_ctx.accounts.demoAccountLoaded())
+            m_ctx.accounts.saveAccounts();
+    }
+    m_ctx.flags.typingEnabled = true;
+    const int kind = m_ctx.session.kind;
+    const QString &name = m_run.currentTextName;
+    if (kind == KindImprovisation) {
+        const QString &root = m_ctx.flags.problemSession ? m_ctx.dataFolder : m_ctx.programFolder;
+        m_screen.startSession(joinPath(root, name), KindImprovisation);
+        m_screen.setMessageLine(m_message(36));
+    } else if (kind == KindRealization) {
+        m_screen.startSession(m_ctx.flags.freeTextSession ? fsPath(name) : joinPath(m_ctx.programFolder, name),
+                              KindRealization);
+        m_screen.setMessageLine(m_message(m_ctx.flags.examStage == 2 ? 33 : m_ctx.flags.freeTextSession ? 35 : 34));
+    } else if (kind == KindRace) {
+        m_ctx.session.reset(m_ctx.session.totalSymbols, KindRace);
+        m_ctx.flags.inputMode = 2;
+        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), KindRace);
+        m_screen.setMessageLine(m_message(m_ctx.flags.examStage == 3 ? 38 : 37));
+    }
+}
+
+bool MainCommands::openLibraryFolder(const QString &folder, bool needsAccount)
+{
+    const UserRecord *account = m_ctx.accounts.currentAccount();
+    if (needsAccount && !account)
+        return false;
+    if (!m_ctx.accounts.accountActive()) {
+        m_ctx.messages.warning(m_message(67));
+        return false;
+    }
+    if (!confirmLeaveSession())
+        return false;
+    stopEverything();
+    const int layout = account ? account->layout : LayoutEng;
+    m_libraryFolder = joinPath(m_ctx.programFolder, QStringLiteral("library\\") +
+                                                        QString::fromLatin1(keyboard::layoutInfo(layout).libraryFolder) +
+                                                        QStringLiteral("\\") + folder);
+    m_ctx.windows.show(m_run.libraryTarget == LibraryTarget::ExtremeTyping ? WindowId::ExtremeSetup
+                                                                          : WindowId::TypingTest);
+    return true;
+}
+
+} // namespace quindle

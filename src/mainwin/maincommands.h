@@ -1,0 +1,39 @@
+#pragma once
+// The rules that guard every command leaving the current activity, the global stop,
+// the restart of a session and the Library folders.
+
+#include "app/windowregistry.h"
+
+#include <QString>
+
+namespace quindle {
+
+class AppContext;
+class MainScreen;
+struct MainRunState;
+
+class MainCommands {
+public:
+    MainCommands(AppContext &ctx, MainScreen &screen, MainRunState &run, std::function<QString(int)> message);
+
+    // Account check, confirmation, stop, then the window; false when it stopped early.
+    bool guardedLaunch(WindowId window);
+    // Yes at once for replays and when no session clock runs; otherwise asks.
+    bool confirmLeaveSession();
+    void resetSessionFlags();
+    void stopEverything();
+    void restartSession();
+    // folder relative to library\<lib>\, e.g. "articles\"; false when nothing was opened.
+    bool openLibraryFolder(const QString &folder, bool needsAccount);
+    // The folder the last openLibraryFolder chose (platform path), for the setup window.
+    QString libraryFolderChosen() const { return m_libraryFolder; }
+
+private:
+    AppContext &m_ctx;
+    MainScreen &m_screen;
+    MainRunState &m_run;
+    std::function<QString(int)> m_message;
+    QString m_libraryFolder;
+};
+
+} // namespace quindle

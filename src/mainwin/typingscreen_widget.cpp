@@ -1,0 +1,500 @@
+#include "mainwin/typingscreen_widget.h"
+
+#include "accounts/userrecord.h"
+#include "app/appcontext.h"
+#include "app/colour_ui.h"
+#include "app/paths.h"
+#include "keyboard/codepage.h"
+#include "mainwin/drillpanel_widget.h"
+#include "mainwin/fingerlighting.h"
+#include "mainwin/hand_widget.h"
+#include "mainwin/keyboard_widget.h"
+#include "mainwin/keyboardpanel_widget.h"
+#include "mainwin/statisticspanel_widget.h"
+#include "mainwin/typingbox_widget.h"
+#include "mainwin/typingpanel_widget.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quindle {
+
+static constexpr int kPanelWidth = 780;
+static constexpr int kGap = 5;
+
+TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *parent)
+    : QWidget(parent), m_ctx(ctx), m_mainMessage(std::move(mainMessage))
+{
+    setObjectName(QStringLiteral("Image1"));
+    m_engine = std::make_unique<TypingEngine>(ctx.session, ctx.opponentSession, ctx.flags, ctx.clock, ctx.messages,
+                                              m_mainMessage);
+    m_engine->setObserver(this);
+    m_engine->setProgramFolder(ctx.programFolder);
+    m_replay = std::make_unique<ReplayController>(*m_engine, ctx.session, ctx.opponentSession, ctx.flags, ctx.clock);
+
+    m_textPanel = new TypingPanel(this);
+    m_textPanel->setFixedWidth(kPanelWidth);
+    m_stats = new StatisticsPanel(this);
+    m_stats->setFixedWidth(kPanelWidth);
+    m_keyboardPanel = new KeyboardPanel(this);
+    m_leftHand = new HandWidget(HandWidget::Side::Left, this);
+    m_leftHand->setObjectName(QStringLiteral("Panel_left_hand"));
+    m_rightHand = new HandWidget(HandWidget::Side::Right, this);
+    m_rightHand->setObjectName(QStringLiteral("Panel_right_hand"));
+
+    m_helpPanel = new QFrame(this);
+    m_helpPanel->setObjectName(QStringLiteral("Panel_help_keyboard"));
+    auto *helpCol = new QVBoxLayout(m_helpPanel);
+    helpCol->setContentsMargins(4, 4, 4, 4);
+    m_helpCaption = new QLabel(m_helpPanel);
+    m_helpCaption->setObjectName(QStringLiteral("Panel34"));
+    m_helpCaption->setAlignment(Qt::AlignCenter);
+    m_helpCaption->setAutoFillBackground(true);
+    m_helpKeyboard = new KeyboardWidget(KeyboardWidget::Size::Small, m_helpPanel);
+    m_helpKeyboard->setObjectName(QStringLiteral("Keyboard_small"));
+    helpCol->addWidget(m_helpCaption);
+    helpCol->addWidget(m_helpKeyboard);
+    m_helpPanel->adjustSize();
+
+    m_drill = new DrillPanel(this);
+    m_typingBox = new TypingBox(this);
+    m_typingBox->move(-10, -10);  // never visible, always focusable
+    connect(m_typingBox, &TypingBox::typed, this, [this](quint8 c) {
+        if (m_replay->playing() || !m_ctx.flags.typingEnabled)
+            return;
+        m_engine->setAccount(account());
+        m_engine->onTypingBoxChanged(c);
+    });
+
+    m_timerLoadRes = ctx.clock.createTimer();
+    m_timerLoadRes->setSingleShot(true);
+    m_timerLoadRes->setCallback([this] { emit handOverRequested(); });
+    m_timerHint = ctx.clock.createTimer();
+    m_timerHint->setCallback([this] { m_keyboardPanel->setHintVisible(!m_keyboardPanel->hintVisible()); });
+    m_timerShowSyms = ctx.clock.createTimer();
+    m_timerShowSyms->setCallback([this] { onShowSymsTick(); });
+
+    connect(m_keyboardPanel, &KeyboardPanel::pauseClicked, this, [this] {
+        pauseSession();
+        emit statusHint(m_mainMessage(32));
+    });
+    connect(m_keyboardPanel, &KeyboardPanel::resumeClicked, this, [this] { resumeSession(); });
+    connect(m_keyboardPanel, &KeyboardPanel::playClicked, this, [this] { m_replay->play(); });
+    connect(m_keyboardPanel, &KeyboardPanel::rewindClicked, this, [this] { m_replay->restart(); });
+    connect(m_keyboardPanel, &KeyboardPanel::stopClicked, this, [this] { m_replay->exit(); });
+    connect(m_stats, &StatisticsPanel::pageChosen, this, [this] {
+        m_ctx.playSound(6);
+        if (m_ctx.flags.typingEnabled)
+            focusTypingBox();
+    });
+    wireReplay();
+    hideSessionPanels();
+}
+
+TypingScreen::~TypingScreen() = default;
+
+void TypingScreen::wireReplay()
+{
+    m_engine->attachReplay([this] { return m_replay->playing(); }, [this] { m_replay->timer().stop(); });
+    ReplayController::Callbacks cb;
+    cb.hintStopped = [this] {
+        m_timerHint->stop();
+        m_keyboardPanel->setHintVisible(false);
+    };
+    cb.statusHint = [this](const QString &t) { emit statusHint(t); };
+    cb.restartRequested = [this] { emit replayRestartRequested(); };
+    cb.exitRequested = [this] { emit replayExitRequested(); };
+    m_replay->setCallbacks(std::move(cb));
+}
+
+const UserRecord *TypingScreen::account() const { return m_ctx.accounts.currentAccount(); }
+
+QColor TypingScreen::panelBack() const
+{
+    const UserRecord *a = account();
+    return storedColour(a ? a->colorClockBack : 0x8000000Du);
+}
+
+QColor TypingScreen::panelText() const
+{
+    const UserRecord *a = account();
+    return storedColour(a ? a->colorClockText : 0x00FFFFu);
+}
+
+int TypingScreen::pictureHeight() const { return height(); }
+
+bool TypingScreen::startSession(const QString &path, int kind)
+{
+    const bool inPlace = m_textPanel->isVisible();
+    m_engine->setAccount(account());
+    const UserRecord *a = account();
+    const bool showKeyboard = a ? a->showKeyboard : true;
+    m_keyboardPanel->setKeyboardShown(showKeyboard);
+    if (!inPlace) {
+        m_textPanel->showLessonStrip(0);
+        m_textPanel->showExamStrip(0);
+    }
+    m_typingBox->setLayoutId(m_ctx.flags.textLayout);
+    if (!m_engine->startSession(path, kind))
+        return false;
+    applyAccount();
+    m_textPanel->show();
+    if (m_ctx.flags.examStage == 2 || m_ctx.flags.examStage == 3)
+        m_textPanel->showExamStrip(m_ctx.flags.examStage);
+    else if (kind == KindImprovisation && !m_ctx.flags.problemSession)
+        m_textPanel->showLessonStrip(3);
+    else if (kind == KindRealization && !m_ctx.flags.freeTextSession && !m_ctx.flags.problemSession)
+        m_textPanel->showLessonStrip(4);
+
+    const bool replay = kind == KindReplay || kind == KindRaceReplay;
+    const int keyboardLayout = kind == KindReplay ? m_ctx.flags.textLayout : a ? a->layout : LayoutEng;
+    m_keyboardPanel->keyboard()->setKeyboardLayout(keyboardLayout);
+    m_keyboardPanel->show();
+    m_keyboardPanel->showReplayButtons(replay);
+    m_keyboardPanel->showSessionButtons(!replay && !m_ctx.flags.remotePartner);
+    const bool showStats = replay ? (a ? a->statsWhileReplay : true) : (a ? a->statsWhileTyping : true);
+    m_stats->setVisible(showStats);
+    const bool hands = a ? a->showHands : true;
+    m_leftHand->setVisible(hands);
+    m_rightHand->setVisible(hands);
+    stackPanels(kind);
+    if (replay) {
+        m_replay->sessionStarted();
+        m_timerHint->start(500);
+    } else {
+        m_timerHint->stop();
+        m_keyboardPanel->setHintVisible(false);
+    }
+    if (m_ctx.flags.typingEnabled)
+        focusTypingBox();
+    return true;
+}
+
+void TypingScreen::stackPanels(int kind)
+{
+    const bool replay = kind == KindReplay || kind == KindRaceReplay;
+    const UserRecord *a = account();
+    const bool keyboardPart = replay || !a || a->showKeyboard || a->showHands;
+    const int picture = pictureHeight();
+    const int smallGap = picture <= 565 ? 0 : kGap;
+    int stack = m_textPanel->sizeHint().height();
+    int gaps = 0;
+    if (m_stats->isVisibleTo(this)) {
+        stack += m_stats->sizeHint().height();
+        gaps += smallGap;
+    }
+    if (keyboardPart) {
+        stack += m_keyboardPanel->height();
+        gaps += kGap;
+    } else {
+        m_keyboardPanel->hide();
+    }
+    int top = std::max(0, (picture - stack - gaps) / 2);
+    m_textPanel->resize(kPanelWidth, m_textPanel->sizeHint().height());
+    centreHorizontally(m_textPanel, top);
+    top += m_textPanel->height();
+    if (m_stats->isVisibleTo(this)) {
+        top += smallGap;
+        m_stats->resize(kPanelWidth, m_stats->sizeHint().height());
+        centreHorizontally(m_stats, top);
+        top += m_stats->height();
+    }
+    if (keyboardPart) {
+        top += kGap;
+        centreHorizontally(m_keyboardPanel, top);
+    }
+    placeHands();
+}
+
+void TypingScreen::placeHands()
+{
+    const QRect k = m_keyboardPanel->geometry();
+    m_leftHand->move(k.left() - kGap - m_leftHand->width(), k.top() + 34);
+    m_rightHand->move(k.right() + 1 + kGap, k.top() + 34);
+}
+
+void TypingScreen::centreHorizontally(QWidget *w, int top) { w->move((width() - w->width()) / 2, top); }
+
+void TypingScreen::resizeEvent(QResizeEvent *)
+{
+    if (m_textPanel->isVisible())
+        stackPanels(m_ctx.session.kind);
+    m_drill->move((width() - m_drill->width()) / 2, std::max(0, (height() - m_drill->sizeHint().height()) / 7));
+}
+
+void TypingScreen::applyAccount()
+{
+    const UserRecord *a = account();
+    const QColor back = panelBack(), text = panelText();
+    m_textPanel->setPanelColours(back, text);
+    m_drill->setPanelColours(back, text);
+    m_helpCaption->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(back.name(), text.name()));
+    for (HandWidget *h : {m_leftHand, m_rightHand}) {
+        h->setFrameColours(back, text);
+        h->setCaptionColours(back, text);
+    }
+    m_keyboardPanel->keyboard()->setFrameColours(back, text);
+    m_helpKeyboard->setFrameColours(back, text);
+    if (a) {
+        m_textPanel->setTextColours(storedColour(a->colorUntyped), storedColour(a->colorTyped));
+        m_stats->setValueColour(storedColour(a->colorPersonal));
+        m_keyboardPanel->setCounterColour(storedColour(a->colorPersonal));
+    }
+    // The account's background picture, else the program's own.
+    QString picture = a ? fsPath(codepage::toUnicode(a->backgroundPicture, a->layout)) : QString();
+    if (picture.isEmpty() || !QFileInfo::exists(picture))
+        picture = joinPath(m_ctx.programFolder, QStringLiteral("ql_pro_back1.jpg"));
+    if (picture != m_backgroundPath) {
+        m_backgroundPath = picture;
+        m_background.load(picture);
+        update();
+    }
+}
+
+void TypingScreen::hideSessionPanels()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_textPanel, m_stats, m_keyboardPanel, m_leftHand, m_rightHand,
+                                                       m_helpPanel, m_drill})
+        w->hide();
+    m_keyboardPanel->setHintVisible(false);
+}
+
+void TypingScreen::stopAllTimers()
+{
+    m_engine->stopClock();
+    m_engine->stopPauseMessages();
+    m_replay->timer().stop();
+    m_timerLoadRes->stop();
+    m_timerHint->stop();
+    m_timerShowSyms->stop();
+}
+
+bool TypingScreen::sessionClockRunning() const { return m_engine->clockRunning(); }
+
+bool TypingScreen::replayButtonsShown() const
+{
+    return m_keyboardPanel->isVisibleTo(this) && m_keyboardPanel->replayButtonsShown();
+}
+
+void TypingScreen::pauseSession()
+{
+    if (replayButtonsShown())
+        m_replay->pause();
+    else
+        m_engine->pauseSession();
+}
+
+void TypingScreen::resumeSession()
+{
+    if (replayButtonsShown())
+        m_replay->play();
+    else
+        m_engine->resumeSession();
+}
+
+void TypingScreen::focusTypingBox() { m_typingBox->setFocus(Qt::OtherFocusReason); }
+
+void TypingScreen::setMessageLine(const QString &text) { m_textPanel->setMessage(text); }
+
+QString TypingScreen::messageLine() const { return m_textPanel->message(); }
+
+void TypingScreen::showDrillPanel(bool shown)
+{
+    m_drill->setVisible(shown);
+    if (shown)
+        m_drill->raise();
+}
+
+void TypingScreen::showHelpKeyboard(int step, int top)
+{
+    const UserRecord *a = account();
+    const int layout = a ? a->layout : LayoutEng;
+    m_helpKeyboard->hideFrames();
+    m_helpKeyboard->setKeyboardLayout(layout);
+    m_helpKeyboard->showHelpSteps(step);
+    static constexpr int kLayoutMessage[kLayoutCount] = {49, 50, 51, 52, 53, 72};
+    m_helpCaption->setText(m_mainMessage(kLayoutMessage[isValidLayout(layout) ? layout : 0]) + QString::number(step));
+    m_helpPanel->adjustSize();
+    centreHorizontally(m_helpPanel, top > 0 ? top : m_helpPanel->y());
+    m_helpPanel->show();
+}
+
+void TypingScreen::animateSymbols(const QByteArray &symbols, int top, int lessonNumber)
+{
+    m_animationSymbols = symbols;
+    m_animationIndex = 0;
+    const UserRecord *a = account();
+    m_helpKeyboard->hideZoneCovers();
+    m_helpKeyboard->setKeyboardLayout(a ? a->layout : LayoutEng);
+    if (lessonNumber < 20) {
+        m_helpPanel->adjustSize();
+        centreHorizontally(m_helpPanel, top);
+        m_helpPanel->show();
+        m_leftHand->move(m_helpPanel->x() - 2 - m_leftHand->width(), top);
+        m_rightHand->move(m_helpPanel->geometry().right() + 3, top);
+        m_leftHand->show();
+        m_rightHand->show();
+    }
+    m_timerShowSyms->start(10);
+}
+
+void TypingScreen::onShowSymsTick()
+{
+    const auto c = FingerLighting::animationSymbol(m_animationSymbols, m_animationIndex++);
+    if (!c) {
+        m_timerShowSyms->stop();
+        return;
+    }
+    const int layout = m_ctx.flags.textLayout;
+    const keyboard::ShiftSide shift = m_helpKeyboard->highlightKey(*c, m_helpKeyboard->keyboardLayout());
+    const FingerLights lights = FingerLighting::forAnimation(*c, layout, shift);
+    m_leftHand->showFinger(lights);
+    m_rightHand->showFinger(lights);
+    m_helpCaption->setText(FingerLighting::animationCaption(m_mainMessage(73), *c, layout));
+    m_timerShowSyms->setInterval(2000);
+}
+
+void TypingScreen::hideHelpKeyboard()
+{
+    m_timerShowSyms->stop();
+    m_helpPanel->hide();
+}
+
+void TypingScreen::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_background.isNull()) {
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0xe9, 0xf1, 0xf7));
+        g.setColorAt(1, QColor(0xc9, 0xd9, 0xe6));
+        p.fillRect(rect(), g);
+        return;
+    }
+    p.fillRect(rect(), QColor(0x2b, 0x4c, 0x6f));
+    p.drawPixmap(0, 0, m_background);
+}
+
+void TypingScreen::mousePressEvent(QMouseEvent *e)
+{
+    if (m_ctx.flags.typingEnabled && m_textPanel->isVisible())
+        focusTypingBox();
+    emit backgroundPressed(e->position().toPoint());
+}
+
+// ---- what the engine reports ------------------------------------------------------
+
+void TypingScreen::refreshLines()
+{
+    const TypingText &text = m_engine->text();
+    const int layout = m_ctx.flags.textLayout;
+    QStringList lines;
+    const int n = std::min(text.lineCount(), m_textPanel->visibleLineCount());
+    for (int i = 0; i < n; ++i)
+        lines << codepage::toUnicode(text.line(i).toByteArray(), layout);
+    m_textPanel->setLines(lines, m_typedInLine);
+}
+
+void TypingScreen::textLoaded(const TypingText &, int)
+{
+    m_typedInLine = 0;
+    refreshLines();
+}
+
+void TypingScreen::showMessage(const QString &text, MessageStyle style)
+{
+    m_textPanel->setMessage(text);
+    setMessageStyle(style);
+}
+
+void TypingScreen::setMessageStyle(MessageStyle style)
+{
+    if (style == MessageStyle::Mistype)
+        m_textPanel->setMessageColours(QColor(0xc0, 0x1c, 0x28), Qt::white);
+    else
+        m_textPanel->setMessageColours(panelBack(), panelText());
+}
+
+void TypingScreen::characterTyped(int position, const QString &)
+{
+    m_typedInLine = position + 1;
+    m_textPanel->setTypedCount(m_typedInLine);
+}
+
+void TypingScreen::lineFinished()
+{
+    m_typedInLine = 0;
+    refreshLines();
+}
+
+void TypingScreen::highlightKey(quint8 character, int layout)
+{
+    KeyboardWidget *k = m_helpPanel->isVisible() ? m_helpKeyboard : m_keyboardPanel->keyboard();
+    k->highlightKey(character, layout);
+}
+
+void TypingScreen::showFinger(const FingerHint &hint)
+{
+    if (!m_leftHand->isVisible() && !m_rightHand->isVisible())
+        return;
+    const FingerLights lights = FingerLighting::forCharacter(hint.character, m_ctx.flags.textLayout,
+                                                             m_keyboardPanel->keyboard()->litShift(),
+                                                             m_mainMessage(89), m_mainMessage(90));
+    m_leftHand->showFinger(lights);
+    m_rightHand->showFinger(lights);
+}
+
+void TypingScreen::statisticsChanged(const StatisticsTexts &texts)
+{
+    m_stats->showTexts(texts);
+    m_textPanel->setProgressText(texts.Panel4);
+}
+
+void TypingScreen::fingerCounterChanged(int zone, int value) { m_keyboardPanel->setCounter(zone, value); }
+
+void TypingScreen::speedChartChanged(const std::array<qint32, 10> &samples, int scaleMax)
+{
+    const UserRecord *a = account();
+    m_stats->showSpeed(samples, scaleMax, a && a->graphBackground);
+}
+
+void TypingScreen::elapsedTimeChanged(const QString &text) { m_textPanel->setTimeText(text); }
+
+void TypingScreen::textFinished(int kind, bool opponentSession)
+{
+    if (opponentSession)
+        return;
+    if (kind == KindImprovisation) {
+        emit improvisationFinished();
+        return;
+    }
+    m_timerLoadRes->start(100);
+}
+
+void TypingScreen::soundRequested(int code) { m_ctx.playSound(code); }
+
+void TypingScreen::clearStatusHint() { emit statusHint(QString()); }
+
+void TypingScreen::drillMessage(const QString &text, MessageStyle style)
+{
+    m_drill->setMessage(text);
+    setDrillMessageStyle(style);
+}
+
+void TypingScreen::setDrillMessageStyle(MessageStyle style)
+{
+    if (style == MessageStyle::Mistype)
+        m_drill->setMessageColours(Qt::white, QColor(0xc0, 0x1c, 0x28));
+    else
+        m_drill->setMessageColours(panelBack(), panelText());
+}
+
+void TypingScreen::drillPanelChanged(const DrillPanelTexts &texts) { m_drill->showTexts(texts); }
+
+void TypingScreen::drillProgressChanged(int percent) { m_drill->setProgress(percent); }
+
+void TypingScreen::lessonDrillFinished(int drillPos) { emit drillLineFinished(drillPos); }
+
+} // namespace quindle

@@ -1,0 +1,143 @@
+#pragma once
+// The typing screen: the background picture with the mode shapes and, over it, the
+// panels of a session (text, statistics, keyboard, hands, help keyboard, drill). It
+// owns the typing engine and the replay controller, shows what they report and
+// forwards the keys of its typing box to them.
+
+#include "engine/replaycontroller.h"
+#include "engine/typingengine.h"
+#include "engine/typingobserver.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+
+namespace quindle {
+
+class AppContext;
+class DrillPanel;
+class HandWidget;
+class KeyboardPanel;
+class KeyboardWidget;
+class StatisticsPanel;
+class TypingBox;
+class TypingPanel;
+struct UserRecord;
+
+class TypingScreen final : public QWidget, public TypingObserver {
+    Q_OBJECT
+public:
+    TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *parent = nullptr);
+    ~TypingScreen() override;
+
+    TypingEngine &engine() { return *m_engine; }
+    ReplayController &replay() { return *m_replay; }
+
+    // Prepares the screen and the session for a text file (stored or absolute path).
+    bool startSession(const QString &path, int kind);
+    // The account's colours, pictures and switches; call when the account changes.
+    void applyAccount();
+    void hideSessionPanels();
+    void stopAllTimers();
+    bool sessionClockRunning() const;
+    bool replayButtonsShown() const;
+    void pauseSession();
+    void resumeSession();
+    void focusTypingBox() override;
+    void setMessageLine(const QString &text);
+    QString messageLine() const;
+
+    // The lesson help keyboard (step 1-4, top in pixels, 0 = keep) and its animation.
+    void showHelpKeyboard(int step, int top);
+    void animateSymbols(const QByteArray &symbols, int top, int lessonNumber);
+    void hideHelpKeyboard();
+    void showDrillPanel(bool shown);
+
+    TypingPanel *textPanel() const { return m_textPanel; }
+    StatisticsPanel *statisticsPanel() const { return m_stats; }
+    KeyboardPanel *keyboardPanel() const { return m_keyboardPanel; }
+    HandWidget *leftHand() const { return m_leftHand; }
+    HandWidget *rightHand() const { return m_rightHand; }
+    KeyboardWidget *helpKeyboard() const { return m_helpKeyboard; }
+    DrillPanel *drillPanel() const { return m_drill; }
+    TypingBox *typingBox() const { return m_typingBox; }
+    int pictureHeight() const;
+
+signals:
+    // Timer_load_res fired after the end of a text.
+    void handOverRequested();
+    // Kind 3 finished: the next lesson window (part 4) comes.
+    void improvisationFinished();
+    void drillLineFinished(int drillPos);
+    void statusHint(const QString &text);
+    // A mouse press on a mode shape of the background (its object name), or the site link.
+    void backgroundPressed(QPoint pos);
+    void replayExitRequested();
+    void replayRestartRequested();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+
+    // TypingObserver
+    void textLoaded(const TypingText &text, int layout) override;
+    void showMessage(const QString &text, MessageStyle style) override;
+    void setMessageStyle(MessageStyle style) override;
+    void characterTyped(int position, const QString &character) override;
+    void lineFinished() override;
+    void highlightKey(quint8 character, int layout) override;
+    void showFinger(const FingerHint &hint) override;
+    void statisticsChanged(const StatisticsTexts &texts) override;
+    void fingerCounterChanged(int zone, int value) override;
+    void speedChartChanged(const std::array<qint32, 10> &samples, int scaleMax) override;
+    void elapsedTimeChanged(const QString &text) override;
+    void textFinished(int kind, bool opponentSession) override;
+    void soundRequested(int code) override;
+    void clearStatusHint() override;
+    void drillMessage(const QString &text, MessageStyle style) override;
+    void setDrillMessageStyle(MessageStyle style) override;
+    void drillPanelChanged(const DrillPanelTexts &texts) override;
+    void drillProgressChanged(int percent) override;
+    void lessonDrillFinished(int drillPos) override;
+
+private:
+    void refreshLines();
+    void stackPanels(int kind);
+    void placeHands();
+    void centreHorizontally(QWidget *w, int top);
+    QColor panelBack() const;
+    QColor panelText() const;
+    const UserRecord *account() const;
+    void wireReplay();
+    void onShowSymsTick();
+
+    AppContext &m_ctx;
+    MessageLookup m_mainMessage;
+    std::unique_ptr<TypingEngine> m_engine;
+    std::unique_ptr<ReplayController> m_replay;
+    std::unique_ptr<Timer> m_timerLoadRes;
+    std::unique_ptr<Timer> m_timerHint;
+    std::unique_ptr<Timer> m_timerShowSyms;
+
+    TypingPanel *m_textPanel;
+    StatisticsPanel *m_stats;
+    KeyboardPanel *m_keyboardPanel;
+    HandWidget *m_leftHand;
+    HandWidget *m_rightHand;
+    QWidget *m_helpPanel;
+    KeyboardWidget *m_helpKeyboard;
+    QLabel *m_helpCaption;
+    DrillPanel *m_drill;
+    TypingBox *m_typingBox;
+
+    QPixmap m_background;
+    QString m_backgroundPath;
+    int m_typedInLine = 0;
+    QByteArray m_animationSymbols;
+    int m_animationIndex = 0;
+};
+
+} // namespace quindle
