@@ -4,6 +4,7 @@
 #include "accounts/userrecord.h"
 #include "app/dateformat.h"
 #include "engine/clocktime.h"
+#include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
 
@@ -23,18 +24,6 @@ QString AccountFigures::statusText(const QString &name, int layout)
     static const char16_t *formats[kLayoutCount] = {u"%1 (US Qwerty)", u"%1 (Dvorak)",    u"%1 (Azerty)",
                                                     u"%1 (Русская)",   u"%1 (UK Qwerty)", u"%1 (German)"};
     return isValidLayout(layout) ? QString::fromUtf16(formats[layout]).arg(name) : name;
-}
-
-QString AccountFigures::speedText(double x, int unit)
-{
-    switch (unit) {
-    case 1:
-        return QString::asprintf("%.2f cps", x);
-    case 3:
-        return QString::asprintf("%.0f wpm", x * 10);
-    default:
-        return QString::asprintf("%.0f cpm", x * 60);
-    }
 }
 
 QString AccountFigures::clockText(const ClockTime &t) { return clockText(t.totalSeconds()); }
@@ -127,9 +116,9 @@ AccountFigures AccountFigures::of(const UserRecord &r, int planDay, const Messag
 
     fillLessons(f, r);
 
-    f.speedMomentary = speedText(r.bestMaxSpeed, r.speedUnit);
-    f.speedAverage = speedText(r.bestAvgSpeed, r.speedUnit);
-    f.speedOpponent = speedText(r.bestOpponentSpeed, r.speedUnit);
+    f.speedMomentary = speedText(r.bestMaxSpeed, &r);
+    f.speedAverage = speedText(r.bestAvgSpeed, &r);
+    f.speedOpponent = speedText(r.bestOpponentSpeed, &r);
     f.accuracy = QString::asprintf("%.2f%%", r.bestAccuracy);
 
     fillExams(f, r, messages);

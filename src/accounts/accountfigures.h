@@ -48,8 +48,6 @@ struct AccountFigures {
     static QString layoutNameOf(int layout);
     // "%s (UK Qwerty)" and the others, filled with the name.
     static QString statusText(const QString &name, int layout);
-    // A speed in symbols per second in the account's unit (1 cps, 2 cpm, 3 wpm).
-    static QString speedText(double symbolsPerSecond, int unit);
     // "%H:%M:%S" of a duration; hours run on past 23 instead of wrapping.
     static QString clockText(const ClockTime &t);
     static QString clockText(qint64 seconds);

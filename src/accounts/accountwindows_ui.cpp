@@ -78,10 +78,10 @@ int accountLanguageId(AppContext &ctx)
     return a ? a->interfaceLanguage : ctx.language.defaultLanguageId;
 }
 
-void loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, const std::vector<TextSlot> &order,
+bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, const std::vector<TextSlot> &order,
                      const std::function<void(const TextSlot &, const QString &)> &other)
 {
-    texts.load(accountLanguageId(ctx), int(order.size()), ctx.programFolder, ctx.language, ctx.messages,
+    return texts.load(accountLanguageId(ctx), int(order.size()), ctx.programFolder, ctx.language, ctx.messages,
                [&](int i, const QString &text) {
                    if (!assignSlotText(window, order[i], text) && other)
                        other(order[i], text);

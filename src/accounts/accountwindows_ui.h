@@ -31,8 +31,8 @@ struct TextSlot {
 bool assignSlotText(QWidget *window, const TextSlot &slot, const QString &text);
 
 // Loads a window's texts in the language the account windows use: the current
-// account's, else the program's default.
-void loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, const std::vector<TextSlot> &order,
+// account's, else the program's default. True when the control texts were assigned.
+bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, const std::vector<TextSlot> &order,
                      const std::function<void(const TextSlot &, const QString &)> &other = {});
 int accountLanguageId(AppContext &ctx);
 

@@ -205,7 +205,7 @@ QWidget *TForm_new::buildStep3()
     m_planLabel->setMinimumWidth(70);
     g->addWidget(m_planLabel, 3, 2);
     g->setColumnStretch(1, 1);
-    connect(m_independent, &QRadioButton::toggled, this, &TForm_new::RadioButton1Click);
+    connect(m_systematic, &QRadioButton::toggled, this, &TForm_new::RadioButton1Click);
     connect(m_plan, &QSlider::valueChanged, this, &TForm_new::TrackBar_sys_minsChange);
     return p;
 }

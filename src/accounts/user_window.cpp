@@ -19,7 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedBarSeries>
-#include <QStatusBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -203,23 +203,14 @@ TForm_user::TForm_user(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::W
     top->addWidget(m_grid);
     top->addLayout(right, 1);
 
-    m_status = new QStatusBar(this);
-    m_status->setObjectName(QStringLiteral("StatusBar1"));
-    m_status->setSizeGripEnabled(false);
-    for (int i = 0; i < 4; ++i) {
-        m_panels[i] = new QLabel(m_status);
-        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        m_status->addWidget(m_panels[i], i == 3 ? 1 : 0);
-    }
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    layout->addWidget(m_status);
 
     for (const TextSlot &s : textSlots())
         if (!assignSlotText(this, s, QString::fromUtf8(s.english)) && s.kind == TextSlot::Other)
             m_chartView->chart()->setTitle(QString::fromUtf8(s.english));
+    m_title = windowTitle();
     resize(820, 540);
 }
 
@@ -289,8 +280,6 @@ void TForm_user::buildPages()
     connect(m_pages, &QTabWidget::currentChanged, this, &TForm_user::PageControl1Change);
 }
 
-QString TForm_user::statusPanel(int n) const { return n >= 0 && n < 4 ? m_panels[n]->text() : QString(); }
-
 void TForm_user::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
@@ -318,9 +307,9 @@ void TForm_user::FormShow()
         m_grid->setCurrentCell(0, 1);
     m_filling = false;
 
-    loadWindowTexts(m_ctx, m_texts, this, textSlots(), [this](const TextSlot &, const QString &text) {
-        m_chartView->chart()->setTitle(text);
-    });
+    if (loadWindowTexts(m_ctx, m_texts, this, textSlots(),
+                        [this](const TextSlot &, const QString &text) { m_chartView->chart()->setTitle(text); }))
+        m_title = windowTitle();
 
     if (count == 0) {
         showNoAccounts();
@@ -330,7 +319,7 @@ void TForm_user::FormShow()
     m_noAccounts->hide();
     for (QPushButton *b : {m_delete, m_select, m_archive})
         b->setEnabled(true);
-    m_status->show();
+    m_ctx.status->setStatusLineVisible(true);
     applyPersonalColour();
     showDetails();
     m_grid->setFocus();
@@ -343,10 +332,8 @@ void TForm_user::showNoAccounts()
     for (QPushButton *b : {m_delete, m_select, m_archive})
         b->setEnabled(false);
     m_chartView->chart()->removeAllSeries();
-    for (QLabel *p : m_panels)
-        p->clear();
-    m_status->hide();
-    setWindowTitle(textSlots()[0].english);
+    m_ctx.status->setStatusLineVisible(false);
+    setWindowTitle(m_title);
     m_new->setFocus();
 }
 
@@ -408,12 +395,14 @@ void TForm_user::showDetails()
     m_gauge->setValue(f.progress);
     fillChart(f);
 
-    m_panels[0]->setText(f.statusAccount);
-    m_panels[1]->setText(f.planStatus);
-    const bool onMain = m_pages->currentIndex() == 0;
-    m_pages->setCurrentIndex(0);
-    if (onMain)
-        m_panels[3]->setText(message(0));
+    m_ctx.status->setStatusPanel(0, f.statusAccount);
+    m_ctx.status->setStatusPanel(1, f.planStatus);
+    {
+        // Showing an account goes back to its first page without the tab sound.
+        const QSignalBlocker quiet(m_pages);
+        m_pages->setCurrentIndex(0);
+    }
+    m_ctx.status->setStatusPanel(3, message(0));
 }
 
 void TForm_user::fillChart(const AccountFigures &f)
@@ -455,7 +444,7 @@ void TForm_user::fillChart(const AccountFigures &f)
 void TForm_user::PageControl1Change(int page)
 {
     m_ctx.playSound(6);
-    m_panels[3]->setText(message(page));
+    m_ctx.status->setStatusPanel(3, message(page));
 }
 
 void TForm_user::openAccount()

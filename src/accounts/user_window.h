@@ -14,7 +14,6 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QStatusBar;
 
 class QChart;
 class QChartView;
@@ -30,8 +29,6 @@ public:
 
     static const std::vector<TextSlot> &textSlots();
     QString message(int n) const { return m_texts.message(n); }
-    // Status panels 0-3 as last filled.
-    QString statusPanel(int n) const;
     // What "Exit" does after hiding the window; closes the main window by default.
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
 
@@ -64,8 +61,7 @@ private:
     QPushButton *m_new = nullptr, *m_delete = nullptr, *m_select = nullptr, *m_archive = nullptr;
     QProgressBar *m_gauge = nullptr;
     QChartView *m_chartView = nullptr;
-    QStatusBar *m_status = nullptr;
-    QLabel *m_panels[4] = {};
+    QString m_title;
     bool m_filling = false;
 };
 

@@ -296,7 +296,6 @@ TEST(AccountFigures, MainPageHighScoresAndExams)
     EXPECT_EQ(f.statusAccount, QString::fromUtf8("Анна (Русская)"));
     EXPECT_EQ(f.layoutName, QString::fromUtf8("РУССКАЯ"));
     EXPECT_EQ(f.bestExam, "0 (No.1)");
-    EXPECT_EQ(AccountFigures::speedText(4, 2), "240 cpm");
 }
 
 TEST(AccountFigures, PlanStatus)
