@@ -10,11 +10,12 @@
 
 #include <algorithm>
 
-namespace quindle {
+namespace quindle
+{
 
 QString AccountFigures::layoutNameOf(int layout)
 {
-    static const char16_t *names[kLayoutCount] = {u"US QWERTY", u"DVORAK", u"AZERTY",
+    static const char16_t *names[kLayoutCount] = {u"US QWERTY", u"DVORAK",    u"AZERTY",
                                                   u"РУССКАЯ",   u"UK QWERTY", u"GERMANY"};
     return isValidLayout(layout) ? QString::fromUtf16(names[layout]) : QString();
 }
@@ -26,7 +27,10 @@ QString AccountFigures::statusText(const QString &name, int layout)
     return isValidLayout(layout) ? QString::fromUtf16(formats[layout]).arg(name) : name;
 }
 
-QString AccountFigures::clockText(const ClockTime &t) { return clockText(t.totalSeconds()); }
+QString AccountFigures::clockText(const ClockTime &t)
+{
+    return clockText(t.totalSeconds());
+}
 
 QString AccountFigures::clockText(qint64 seconds)
 {

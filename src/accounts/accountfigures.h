@@ -9,7 +9,8 @@
 #include <functional>
 #include <vector>
 
-namespace quindle {
+namespace quindle
+{
 
 struct UserRecord;
 struct ClockTime;

@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace quindle {
+namespace quindle
+{
 
 AccountFolder::AccountFolder(const QString &dataFolder, const UserRecord &record)
     : AccountFolder(dataFolder, codepage::toUnicode(record.name, record.layout), record.layout)
@@ -17,8 +18,7 @@ AccountFolder::AccountFolder(const QString &dataFolder, const UserRecord &record
 }
 
 AccountFolder::AccountFolder(const QString &dataFolder, const QString &name, int layout)
-    : m_usersFolder(dataFolder + QStringLiteral("users/")),
-      m_safe(isSafeAccountName(name) && isValidLayout(layout))
+    : m_usersFolder(dataFolder + QStringLiteral("users/")), m_safe(isSafeAccountName(name) && isValidLayout(layout))
 {
     if (m_safe)
         m_path = m_usersFolder + name + QLatin1Char('_') + QLatin1String(keyboard::layoutInfo(layout).suffix) +

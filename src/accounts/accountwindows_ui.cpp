@@ -19,7 +19,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-namespace quindle {
+namespace quindle
+{
 
 void registerAccountWindows(AppContext &ctx)
 {
@@ -82,10 +83,10 @@ bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, const s
                      const std::function<void(const TextSlot &, const QString &)> &other)
 {
     return texts.load(accountLanguageId(ctx), int(order.size()), ctx.programFolder, ctx.language, ctx.messages,
-               [&](int i, const QString &text) {
-                   if (!assignSlotText(window, order[i], text) && other)
-                       other(order[i], text);
-               });
+                      [&](int i, const QString &text) {
+                          if (!assignSlotText(window, order[i], text) && other)
+                              other(order[i], text);
+                      });
 }
 
 QColor colorFromRef(quint32 ref)

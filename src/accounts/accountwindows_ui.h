@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace quindle {
+namespace quindle
+{
 
 class AppContext;
 class FormTexts;
@@ -23,7 +24,7 @@ struct TextSlot {
     enum Kind { WindowTitle, Caption, Hint, Tab, Header, ListItem, Other };
     const char *object; // object name; empty for the window itself
     Kind kind;
-    int index;          // tab, column or list position
+    int index; // tab, column or list position
     const char *english;
 };
 

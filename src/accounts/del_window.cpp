@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace quindle {
+namespace quindle
+{
 
 const std::vector<TextSlot> &TForm_del::textSlots()
 {
@@ -96,8 +97,7 @@ void TForm_del::FormShow()
     m_removeAccount->setChecked(true);
     m_removeArchive->setChecked(true);
     const UserRecord *a = m_ctx.accounts.currentAccount();
-    m_account->setText(
-        formatMessage(message(MsgNames), a ? codepage::toUnicode(a->name, a->layout) : QString()));
+    m_account->setText(formatMessage(message(MsgNames), a ? codepage::toUnicode(a->name, a->layout) : QString()));
     if (!message(MsgCaption).isEmpty())
         setWindowTitle(message(MsgCaption));
     const bool protectedAccount = a && a->hasPassword;

@@ -12,13 +12,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace quindle {
+namespace quindle
+{
 
 class AppContext;
 
-class TForm_del final : public QWidget {
+class TForm_del final : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     // Numbers of the window's messages.
     enum Message { MsgWrongPassword = 1, MsgNames = 2, MsgCaption = 3, MsgFilesLeft = 4, MsgNotRemoved = 5 };
 
@@ -31,10 +33,10 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     AppContext &m_ctx;
     FormTexts m_texts{5};
     QLabel *m_account = nullptr, *m_passwordLabel = nullptr;

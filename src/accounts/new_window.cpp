@@ -18,7 +18,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace quindle {
+namespace quindle
+{
 
 using W = NewAccountWizard;
 
@@ -102,6 +103,7 @@ TForm_new::TForm_new(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Dia
         m_steps[i] = (this->*builders[i])();
         m_steps[i]->setObjectName(QStringLiteral("Panel_step%1").arg(i + 1));
         stepBox->addWidget(m_steps[i]);
+        m_steps[i]->setVisible(i == 0);
     }
     stepBox->addStretch();
 
@@ -131,7 +133,8 @@ TForm_new::TForm_new(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Dia
     for (const TextSlot &s : textSlots())
         if (!assignSlotText(this, s, QString::fromUtf8(s.english)))
             m_defaultName = QString::fromUtf8(s.english);
-    resize(720, 400);
+    m_explanation->hide();
+    resize(640, 300);
 }
 
 TForm_new::~TForm_new() = default;
@@ -317,7 +320,8 @@ static QString plainTextOf(const QByteArray &bytes)
     QString text = QString::fromLatin1(bytes);
     if (!text.startsWith(QLatin1String("{\\rtf")))
         return text;
-    static const QRegularExpression hidden(QStringLiteral("\\{\\\\\\*[^{}]*\\}|\\{\\\\(fonttbl|colortbl|stylesheet)[^}]*(\\}[^}]*)*\\}"));
+    static const QRegularExpression hidden(
+        QStringLiteral("\\{\\\\\\*[^{}]*\\}|\\{\\\\(fonttbl|colortbl|stylesheet)[^}]*(\\}[^}]*)*\\}"));
     static const QRegularExpression par(QStringLiteral("\\\\par[d]?\\b ?"));
     static const QRegularExpression hex(QStringLiteral("\\\\'([0-9a-fA-F]{2})"));
     static const QRegularExpression word(QStringLiteral("\\\\[a-zA-Z]+-?\\d* ?"));
@@ -344,6 +348,8 @@ void TForm_new::loadExplanation()
 {
     QFile file(W::stepExplanationPath(m_ctx.programFolder, m_languageFolder, m_wizard.step()));
     m_explanation->setPlainText(file.open(QIODevice::ReadOnly) ? plainTextOf(file.readAll()) : QString());
+    // Without an explanation the step takes the whole window.
+    m_explanation->setVisible(!m_explanation->toPlainText().isEmpty());
 }
 
 void TForm_new::Edit1Change()

@@ -19,14 +19,16 @@ class QRadioButton;
 class QSlider;
 class QTextEdit;
 
-namespace quindle {
+namespace quindle
+{
 
 class AppContext;
 class Timer;
 
-class TForm_new final : public QWidget {
+class TForm_new final : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit TForm_new(AppContext &ctx, QWidget *parent = nullptr);
     ~TForm_new() override;
 
@@ -48,10 +50,10 @@ public:
     void BitBtn2Click();
     void Timer1Timer();
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     QWidget *buildStep1();
     QWidget *buildStep2();
     QWidget *buildStep3();

@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-namespace quindle {
+namespace quindle
+{
 
 int NewAccountWizard::layoutAt(int position)
 {
@@ -144,7 +145,8 @@ std::optional<QList<NewAccountWizard::Language>> NewAccountWizard::readLanguages
 
 QString NewAccountWizard::stepExplanationPath(const QString &programFolder, const QByteArray &folder, int step)
 {
-    return joinPath(programFolder, QStringLiteral("system\\%1\\new_user_%2.rtf").arg(folderNameToPath(folder)).arg(step));
+    return joinPath(programFolder,
+                    QStringLiteral("system\\%1\\new_user_%2.rtf").arg(folderNameToPath(folder)).arg(step));
 }
 
 void NewAccountWizard::setStep(int step)

@@ -13,10 +13,12 @@
 #include <optional>
 #include <vector>
 
-namespace quindle {
+namespace quindle
+{
 
-class NewAccountWizard {
-public:
+class NewAccountWizard
+{
+  public:
     // Numbers of the wizard's messages.
     enum Message {
         MsgNoLanguage = 0,
@@ -88,8 +90,7 @@ public:
         int languagePosition = 0;
     };
     // The record of a new account; nothing when the credentials cannot be stored.
-    static std::optional<UserRecord> buildRecord(const Choices &c, const QString &programFolder,
-                                                 const QDateTime &now);
+    static std::optional<UserRecord> buildRecord(const Choices &c, const QString &programFolder, const QDateTime &now);
 
     struct Language {
         QString name;
@@ -110,7 +111,7 @@ public:
     // The demonstration line after one more tick.
     QString nextDemoText(const QString &text);
 
-private:
+  private:
     int m_step = 1;
     int m_demoPosition = 1;
 };

@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace quindle {
+namespace quindle
+{
 
 const std::vector<TextSlot> &TForm_pass::textSlots()
 {

@@ -10,14 +10,16 @@
 
 class QLineEdit;
 
-namespace quindle {
+namespace quindle
+{
 
 class AppContext;
 class Timer;
 
-class TForm_pass final : public QWidget {
+class TForm_pass final : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit TForm_pass(AppContext &ctx, QWidget *parent = nullptr);
     ~TForm_pass() override;
 
@@ -29,10 +31,10 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void checkEntered();
     void openAccount();
 

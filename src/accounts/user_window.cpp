@@ -18,22 +18,30 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedBarSeries>
 #include <QSignalBlocker>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
-namespace quindle {
+namespace quindle
+{
 
-namespace {
+namespace
+{
 // Labels that show the account's own data take its personal colour.
-const char *const kValueLabels[] = {"Label_name",      "Label_run",       "Label_lang",       "Label_reg",
-                                    "Label_last",      "Label_time",      "Label_les_tot",    "Label_les_good",
-                                    "Label_res_les",   "Label_res_med",   "Label_syms",       "Label_speed_mom",
-                                    "Label_speed_med", "Label_speed_extreme", "Label_acc",    "Label_total_syms",
-                                    "Label_res_exam",  "Label_p1",        "Label_p2",         "Label_p3",
+const char *const kValueLabels[] = {"Label_name",      "Label_run",
+                                    "Label_lang",      "Label_reg",
+                                    "Label_last",      "Label_time",
+                                    "Label_les_tot",   "Label_les_good",
+                                    "Label_res_les",   "Label_res_med",
+                                    "Label_syms",      "Label_speed_mom",
+                                    "Label_speed_med", "Label_speed_extreme",
+                                    "Label_acc",       "Label_total_syms",
+                                    "Label_res_exam",  "Label_p1",
+                                    "Label_p2",        "Label_p3",
                                     "Label_p4",        "Label_exam_num"};
 } // namespace
 
@@ -226,14 +234,15 @@ void TForm_user::buildPages()
         return new QVBoxLayout(w);
     };
 
-    page("TabSheet1")->addWidget(rowsGroup("GroupBox1",
-                                           {{"Label1", "Label_name"},
-                                            {"Label2", "Label_run"},
-                                            {"Label4", "Label_lang"},
-                                            {"Label6", "Label_reg"},
-                                            {"Label7", "Label_last"},
-                                            {"Label8", "Label_time"}},
-                                           m_pages));
+    page("TabSheet1")
+        ->addWidget(rowsGroup("GroupBox1",
+                              {{"Label1", "Label_name"},
+                               {"Label2", "Label_run"},
+                               {"Label4", "Label_lang"},
+                               {"Label6", "Label_reg"},
+                               {"Label7", "Label_last"},
+                               {"Label8", "Label_time"}},
+                              m_pages));
 
     QVBoxLayout *progress = page("TabSheet2");
     QGroupBox *lessons = rowsGroup("GroupBox2",
@@ -262,21 +271,23 @@ void TForm_user::buildPages()
     m_chartView->setMinimumHeight(200);
     progress->addWidget(m_chartView, 1);
 
-    page("TabSheet3")->addWidget(rowsGroup("GroupBox3",
-                                           {{"Label15", "Label_speed_mom"},
-                                            {"Label16", "Label_speed_med"},
-                                            {"Label17", "Label_speed_extreme"},
-                                            {"Label18", "Label_acc"}},
-                                           m_pages));
-    page("TabSheet4")->addWidget(rowsGroup("GroupBox4",
-                                           {{"Label19", "Label_total_syms"},
-                                            {"Label20", "Label_res_exam"},
-                                            {"Label21", "Label_p1"},
-                                            {"Label22", "Label_p2"},
-                                            {"Label23", "Label_p3"},
-                                            {"Label24", "Label_p4"},
-                                            {"Label25", "Label_exam_num"}},
-                                           m_pages));
+    page("TabSheet3")
+        ->addWidget(rowsGroup("GroupBox3",
+                              {{"Label15", "Label_speed_mom"},
+                               {"Label16", "Label_speed_med"},
+                               {"Label17", "Label_speed_extreme"},
+                               {"Label18", "Label_acc"}},
+                              m_pages));
+    page("TabSheet4")
+        ->addWidget(rowsGroup("GroupBox4",
+                              {{"Label19", "Label_total_syms"},
+                               {"Label20", "Label_res_exam"},
+                               {"Label21", "Label_p1"},
+                               {"Label22", "Label_p2"},
+                               {"Label23", "Label_p3"},
+                               {"Label24", "Label_p4"},
+                               {"Label25", "Label_exam_num"}},
+                              m_pages));
     connect(m_pages, &QTabWidget::currentChanged, this, &TForm_user::PageControl1Change);
 }
 
@@ -431,8 +442,13 @@ void TForm_user::fillChart(const AccountFigures &f)
     chart->addSeries(series);
     auto *x = new QBarCategoryAxis;
     x->append(categories);
+    QFont small = x->labelsFont();
+    small.setPixelSize(9); // 22 numbers fit under the bars
+    x->setLabelsFont(small);
+    x->setGridLineVisible(false);
+    x->setTruncateLabels(false);
     auto *y = new QValueAxis;
-    y->setRange(0, 100);
+    y->setRange(0, std::max(100, f.bestLesson));
     y->setTickCount(6);
     y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);

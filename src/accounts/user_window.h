@@ -18,13 +18,15 @@ class QTableWidget;
 class QChart;
 class QChartView;
 
-namespace quindle {
+namespace quindle
+{
 
 class AppContext;
 
-class TForm_user final : public QWidget {
+class TForm_user final : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit TForm_user(AppContext &ctx, QWidget *parent = nullptr);
 
     static const std::vector<TextSlot> &textSlots();
@@ -41,10 +43,10 @@ public:
     void BitBtn_exitClick();
     void PageControl1Change(int page);
 
-protected:
+  protected:
     void showEvent(QShowEvent *e) override;
 
-private:
+  private:
     void buildPages();
     void showNoAccounts();
     void showDetails();

@@ -18,8 +18,12 @@ using namespace quindle;
 using quindle::test::TestFolders;
 using W = NewAccountWizard;
 
-namespace {
-QString msg(int n) { return QStringLiteral("m%1").arg(n); }
+namespace
+{
+QString msg(int n)
+{
+    return QStringLiteral("m%1").arg(n);
+}
 
 UserRecord named(const QByteArray &name, int layout)
 {
@@ -111,9 +115,7 @@ TEST(NewAccountWizard, StepOneRefusals)
         {"separator in the name", {"a\\b", false, "", ""}, W::MsgUnsafeName},
         {"leading dot", {".abc", false, "", ""}, W::MsgUnsafeName},
         {"forty-nine characters together", {twenty, true, QString(29, 'p'), QString(29, 'p')}, std::nullopt},
-        {"fifty characters together",
-         {twenty, true, QString(30, 'p'), QString(30, 'p')},
-         W::MsgCredentialsTooLong},
+        {"fifty characters together", {twenty, true, QString(30, 'p'), QString(30, 'p')}, W::MsgCredentialsTooLong},
         {"long password without the box", {twenty, false, QString(30, 'p'), ""}, std::nullopt},
     };
     for (const Row &row : rows) {
@@ -183,7 +185,8 @@ TEST(NewAccountWizard, LanguageListIsTheFirstFieldOfEachLine)
     EXPECT_EQ(W::stepExplanationPath("/p/", "eng", 3), "/p/system/eng/new_user_3.rtf");
 }
 
-namespace {
+namespace
+{
 UserRecord withLessons(std::initializer_list<std::pair<int, int>> grades)
 {
     UserRecord r;
@@ -332,7 +335,8 @@ TEST(AccountFigures, PlanStatus)
     EXPECT_EQ(AccountFigures::planStatusText(r, 2, msg), "m5");
 }
 
-namespace {
+namespace
+{
 struct Archive {
     TestFolders folders{false};
     QString data = folders.dataFolder();
@@ -367,24 +371,28 @@ TEST(AccountFolder, RemovingTheArchiveDeletesOnlyTheAccountsOwnFolders)
         bool folderGone;
         int failures;
     } rows[] = {
-        {"record files", [](Archive &a) {
+        {"record files",
+         [](Archive &a) {
              TestFolders::writeFile(a.folder.path() + "learn/learn0100_ger.qlr", "r");
              TestFolders::writeFile(a.folder.path() + "exam/.hidden", "r");
-         }, true, 0},
-        {"a link in a mode folder to a folder outside", [](Archive &a) {
+         },
+         true, 0},
+        {"a link in a mode folder to a folder outside",
+         [](Archive &a) {
              QFile::link(a.outside, a.folder.path() + "learn/elsewhere");
              QFile::link(a.outside + "keep.txt", a.folder.path() + "test/file-link");
-         }, true, 0},
-        {"a mode folder that is a link outside", [](Archive &a) {
+         },
+         true, 0},
+        {"a mode folder that is a link outside",
+         [](Archive &a) {
              QDir(a.folder.path()).rmdir("extreme");
              QFile::link(a.outside, a.folder.path() + "extreme");
-         }, true, 0},
-        {"a foreign file beside the mode folders stays", [](Archive &a) {
-             TestFolders::writeFile(a.folder.path() + "notes.txt", "mine");
-         }, false, 1},
-        {"a folder inside a mode folder stays", [](Archive &a) {
-             TestFolders::writeFile(a.folder.path() + "problematic/sub/x", "x");
-         }, false, 3},
+         },
+         true, 0},
+        {"a foreign file beside the mode folders stays",
+         [](Archive &a) { TestFolders::writeFile(a.folder.path() + "notes.txt", "mine"); }, false, 1},
+        {"a folder inside a mode folder stays",
+         [](Archive &a) { TestFolders::writeFile(a.folder.path() + "problematic/sub/x", "x"); }, false, 3},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -31,10 +31,12 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace {
+namespace
+{
 
-class FakeWindow final : public WindowHandle {
-public:
+class FakeWindow final : public WindowHandle
+{
+  public:
     void showWindow() override { ++shown, visible = true; }
     void hideWindow() override { visible = false; }
     bool isWindowShown() const override { return visible; }
@@ -42,8 +44,9 @@ public:
     bool visible = false;
 };
 
-class FakeStatusLine final : public StatusLine {
-public:
+class FakeStatusLine final : public StatusLine
+{
+  public:
     void setStatusPanel(int panel, const QString &text) override { panels[panel] = text; }
     QString statusPanel(int panel) const override { return panels[panel]; }
     void setStatusLineVisible(bool v) override { visible = v; }
@@ -492,7 +495,8 @@ TEST(AccountWindows, GridRowShowsThatAccountAndPagesShowTheirHints)
     EXPECT_EQ(child<QLabel>(u, "Label_p1")->text(), u->message(7));
 }
 
-namespace {
+namespace
+{
 struct DeleteCase : Fixture {
     QString folder = folders.dataFolder() + "users/Ann_eng/";
     QString outside = folders.xdgDataHome() + "outside/";
