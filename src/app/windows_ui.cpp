@@ -1,7 +1,10 @@
 #include "app/windows_ui.h"
 
 #include "accounts/accountwindows_ui.h"
+#include "accounts/modewindows_ui.h"
 #include "app/appcontext.h"
+#include "extras/settingswindows_ui.h"
+#include "mainwin/helpwindows_ui.h"
 
 namespace quindle {
 
@@ -9,6 +12,9 @@ void registerWindows(AppContext &ctx)
 {
     // Each subsystem adds its windows here, one call per subsystem.
     registerAccountWindows(ctx);
+    registerSettingsWindows(ctx);
+    registerHelpWindows(ctx);
+    registerModeWindows(ctx);
 }
 
 } // namespace quindle

@@ -25,6 +25,12 @@ SpeedChartView::SpeedChartView(QWidget *parent) : QChartView(parent)
     m_y->setRange(0, 5);
     m_y->setLabelFormat(QStringLiteral("%d"));
     m_y->setTickCount(6);
+    QFont small = font();
+    small.setPointSize(7);
+    m_y->setLabelsFont(small);
+    QFont title = font();
+    title.setPointSize(8);
+    chart->setTitleFont(title);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
     m_series->attachAxis(x);

@@ -20,7 +20,7 @@ StatisticsPanel::StatisticsPanel(QWidget *parent) : QFrame(parent)
     row->setSpacing(6);
 
     m_chart = new SpeedChartView(this);
-    m_chart->setFixedSize(230, 150);
+    m_chart->setFixedSize(200, 150);
     row->addWidget(m_chart);
 
     m_left = new QTabWidget(this);
@@ -56,10 +56,8 @@ StatisticsPanel::StatisticsPanel(QWidget *parent) : QFrame(parent)
                     QStringLiteral("Statistics"));
     m_left->setCurrentIndex(0);
     m_right->setCurrentIndex(1);
-    for (QTabWidget *t : {m_left, m_right})
-        t->setFixedWidth(250);
-    row->addWidget(m_left);
-    row->addWidget(m_right);
+    row->addWidget(m_left, 1);
+    row->addWidget(m_right, 1);
 
     m_gauge = new QProgressBar(m_right->widget(1));
     m_gauge->setObjectName(QStringLiteral("CGauge_progress"));

@@ -142,6 +142,7 @@ bool TypingScreen::startSession(const QString &path, int kind)
         return false;
     applyAccount();
     m_textPanel->show();
+    update();
     if (m_ctx.flags.examStage == 2 || m_ctx.flags.examStage == 3)
         m_textPanel->showExamStrip(m_ctx.flags.examStage);
     else if (kind == KindImprovisation && !m_ctx.flags.problemSession)
@@ -260,6 +261,7 @@ void TypingScreen::hideSessionPanels()
                                                        m_helpPanel, m_drill})
         w->hide();
     m_keyboardPanel->setHintVisible(false);
+    update();
 }
 
 void TypingScreen::stopAllTimers()
@@ -375,6 +377,9 @@ void TypingScreen::paintEvent(QPaintEvent *)
     }
     p.fillRect(rect(), QColor(0x2b, 0x4c, 0x6f));
     p.drawPixmap(0, 0, m_background);
+    // A soft veil while a session runs keeps the picture calm behind the panels.
+    if (m_textPanel->isVisible() || m_drill->isVisible() || m_helpPanel->isVisible())
+        p.fillRect(rect(), QColor(236, 241, 246, 185));
 }
 
 void TypingScreen::mousePressEvent(QMouseEvent *e)

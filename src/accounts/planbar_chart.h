@@ -1,0 +1,36 @@
+#pragma once
+// A bar chart of one plan series: each bar in its own colour, labelled with its day
+// and value.
+
+#include "accounts/chartseries.h"
+
+#include <QtCharts/QChartView>
+
+class QBarCategoryAxis;
+class QStackedBarSeries;
+class QValueAxis;
+
+namespace quindle
+{
+
+class PlanBarChart final : public QChartView
+{
+    Q_OBJECT
+  public:
+    explicit PlanBarChart(const QString &title, QWidget *parent = nullptr);
+    void setTitle(const QString &title);
+    void setSeries(const ChartSeries &series);
+    const ChartSeries &series() const { return m_series; }
+    double axisMax() const;
+
+  private:
+    ChartSeries m_series;
+    QStackedBarSeries *m_bars = nullptr;
+    QBarCategoryAxis *m_x = nullptr;
+    QValueAxis *m_y = nullptr;
+};
+
+// 0x00BBGGRR as a colour; system colours (top bit set) resolve to the highlight colour.
+QColor accountColor(quint32 value);
+
+} // namespace quindle

@@ -1,0 +1,15 @@
+#include "extras/settingswindows_ui.h"
+
+#include "app/appcontext.h"
+#include "app/windowhandle_widget.h"
+#include "extras/settings_window.h"
+
+namespace quindle
+{
+
+void registerSettingsWindows(AppContext &ctx)
+{
+    ctx.windows.addFactory(WindowId::Settings, [&ctx] { return new WidgetWindowHandle(new TForm_settings(ctx)); });
+}
+
+} // namespace quindle

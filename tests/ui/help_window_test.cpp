@@ -1,0 +1,246 @@
+#include "app/appcontext.h"
+#include "app/virtualclock.h"
+#include "app/windows_ui.h"
+#include "mainwin/help_window.h"
+#include "mainwin/helptopics.h"
+#include "mainwin/helpwindows_ui.h"
+#include "mainwin/main_window.h"
+#include "support/testfolders.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace quindle;
+
+namespace {
+
+struct Fixture {
+    test::TestFolders folders{false};
+    VirtualClock clock;
+    RecordingMessageSink messages;
+    RecordingSoundSink sounds;
+    RecordingShellOpener shell;
+    AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
+
+    Fixture()
+    {
+        page("index.htm", "<h1>Contents</h1><p><a href=\"NewTopic24.htm\">Typing mode menu</a></p>");
+        page("NewTopic24.htm", "<h1>Typing mode menu</h1>"
+                               "<p><a href=\"NewTopic25.htm\">Accounts</a></p>"
+                               "<p><a href=\"http://example.com/forum\">Forum</a></p>"
+                               "<p><a href=\"NewTopic77.htm\">Broken</a></p>"
+                               "<p><a href=\"../notes.txt\">Notes</a></p>");
+        page("NewTopic25.htm", "<h1>Account selection</h1><p><a href=\"index.htm\">Contents</a></p>");
+        test::TestFolders::writeFile(folders.programFolder() + "notes.txt", "notes");
+    }
+    void page(const QString &name, const QByteArray &body)
+    {
+        test::TestFolders::writeFile(folders.programFolder() + "help/" + name,
+                                     "<html><body>" + body + "</body></html>");
+    }
+    QUrl pageUrl(const QString &name) const { return QUrl::fromLocalFile(folders.programFolder() + "help/" + name); }
+};
+
+QTextBrowser *browserOf(HelpWindow &w)
+{
+    return w.findChild<QTextBrowser *>("HelpBrowser");
+}
+QPushButton *button(HelpWindow &w, const char *name)
+{
+    return w.findChild<QPushButton *>(name);
+}
+
+// Clicks a link the way the user does: on its text in the page.
+void clickLink(HelpWindow &w, const QString &linkText)
+{
+    QTextBrowser *b = browserOf(w);
+    const QTextCursor found = b->document()->find(linkText);
+    ASSERT_FALSE(found.isNull()) << linkText.toStdString();
+    QTextCursor at(b->document());
+    at.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    const QPoint pos = b->cursorRect(at).center();
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, pos);
+}
+
+QString pageText(HelpWindow &w)
+{
+    return browserOf(w)->toPlainText();
+}
+
+} // namespace
+
+TEST(HelpWindow, ShowsTheTopicsPageAndWalksItsLinksAndHistory)
+{
+    Fixture f;
+    HelpWindow w(f.ctx);
+    w.showTopic(24);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Quindle PRO Help");
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic24.htm"));
+    EXPECT_TRUE(pageText(w).startsWith("Typing mode menu"));
+    EXPECT_FALSE(button(w, "BackButton")->isEnabled());
+
+    clickLink(w, "Accounts");
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic25.htm"));
+    EXPECT_TRUE(pageText(w).startsWith("Account selection"));
+    ASSERT_TRUE(button(w, "BackButton")->isEnabled());
+
+    QTest::mouseClick(button(w, "BackButton"), Qt::LeftButton);
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic24.htm"));
+    ASSERT_TRUE(button(w, "ForwardButton")->isEnabled());
+    QTest::mouseClick(button(w, "ForwardButton"), Qt::LeftButton);
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic25.htm"));
+    EXPECT_FALSE(button(w, "ForwardButton")->isEnabled());
+
+    QTest::mouseClick(button(w, "HomeButton"), Qt::LeftButton);
+    EXPECT_EQ(w.currentPage(), f.pageUrl("index.htm"));
+    EXPECT_TRUE(pageText(w).startsWith("Contents"));
+    clickLink(w, "Typing mode menu");
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic24.htm"));
+    EXPECT_TRUE(f.shell.opened().isEmpty());
+}
+
+TEST(HelpWindow, WebSitesAndOtherDocumentsGoToTheDesktop)
+{
+    Fixture f;
+    HelpWindow w(f.ctx);
+    w.showTopic(24);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    clickLink(w, "Forum");
+    clickLink(w, "Notes");
+    EXPECT_EQ(f.shell.opened(), (QStringList{"http://example.com/forum", f.folders.programFolder() + "notes.txt"}));
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic24.htm"));
+    EXPECT_FALSE(button(w, "BackButton")->isEnabled());
+}
+
+TEST(HelpWindow, AMissingPageSaysSoAndKeepsTheHistory)
+{
+    const QString missingText = "This help page is missing: ";
+    {
+        SCOPED_TRACE("a topic without a page");
+        Fixture f;
+        HelpWindow w(f.ctx);
+        w.showTopic(99);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(pageText(w).trimmed(),
+                  missingText + QDir::toNativeSeparators(f.folders.programFolder() + "help/NewTopic99.htm"));
+    }
+    {
+        SCOPED_TRACE("a broken link, then Back");
+        Fixture f;
+        HelpWindow w(f.ctx);
+        w.showTopic(24);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        clickLink(w, "Broken");
+        EXPECT_TRUE(pageText(w).contains(missingText +
+                                         QDir::toNativeSeparators(f.folders.programFolder() + "help/NewTopic77.htm")));
+        QTest::mouseClick(button(w, "BackButton"), Qt::LeftButton);
+        EXPECT_TRUE(pageText(w).startsWith("Typing mode menu"));
+    }
+    {
+        SCOPED_TRACE("no help folder at all: Home");
+        test::TestFolders folders(false);
+        VirtualClock clock;
+        RecordingMessageSink messages;
+        RecordingSoundSink sounds;
+        RecordingShellOpener shell;
+        AppContext ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false});
+        HelpWindow w(ctx);
+        w.showTopic(1);
+        QTest::mouseClick(button(w, "HomeButton"), Qt::LeftButton);
+        EXPECT_TRUE(
+            pageText(w).contains(missingText + QDir::toNativeSeparators(folders.programFolder() + "help/index.htm")));
+        EXPECT_TRUE(messages.shown().empty());
+    }
+}
+
+TEST(HelpWindow, RegisteredWithTheProgramsWindows)
+{
+    Fixture f;
+    EXPECT_FALSE(showHelpTopic(f.ctx, 24));
+    registerWindows(f.ctx);
+    ASSERT_TRUE(f.ctx.windows.has(WindowId::Help));
+    EXPECT_FALSE(f.ctx.windows.isShown(WindowId::Help));
+    EXPECT_TRUE(showHelpTopic(f.ctx, 25));
+    EXPECT_TRUE(f.ctx.windows.isShown(WindowId::Help));
+    auto *w = dynamic_cast<HelpWindow *>(f.ctx.windows.get(WindowId::Help));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic25.htm"));
+
+    // "Contents..." follows the visible window: the mode menu's topic, else topic 1.
+    struct ShownWindow final : WindowHandle {
+        bool visible = true;
+        void showWindow() override { visible = true; }
+        void hideWindow() override { visible = false; }
+        bool isWindowShown() const override { return visible; }
+    } modeMenu;
+    f.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
+    EXPECT_TRUE(showHelpForVisibleWindow(f.ctx));
+    EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic24.htm"));
+    modeMenu.visible = false;
+    EXPECT_TRUE(showHelpForVisibleWindow(f.ctx));
+    EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic1.htm"));
+    f.ctx.windows.hide(WindowId::Help);
+    EXPECT_FALSE(w->isVisible());
+    delete w; // the registry keeps its windows for the run; this test ends the run
+}
+
+TEST(HelpWindow, ShownWithoutATopicItShowsTheContents)
+{
+    Fixture f;
+    HelpWindow w(f.ctx);
+    WindowHandle &handle = w;
+    handle.showWindow();
+    EXPECT_TRUE(handle.isWindowShown());
+    EXPECT_EQ(w.currentPage(), f.pageUrl("index.htm"));
+    w.showTopic(25);
+    handle.showWindow();
+    EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic25.htm"));
+}
+
+TEST(HelpWindow, MainWindowContentsOpensTheVisibleWindowsTopic)
+{
+    test::TestFolders folders(true);
+    VirtualClock clock;
+    RecordingMessageSink messages;
+    RecordingSoundSink sounds;
+    RecordingShellOpener shell;
+    AppContext ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false});
+    ctx.language.defaultLanguageName = "eng";
+    TForm_main main(ctx);
+    registerWindows(ctx);
+    auto *contents = main.findChild<QAction *>("N_Contents");
+    ASSERT_NE(contents, nullptr);
+    contents->trigger();
+    auto *help = dynamic_cast<HelpWindow *>(ctx.windows.get(WindowId::Help));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->currentPage(), QUrl::fromLocalFile(helpPagePath(folders.programFolder(), 1)));
+    EXPECT_FALSE(pageText(*help).contains("This help page is missing"));
+    delete help;
+}
+
+TEST(HelpWindow, EveryTopicOfTheShippedHelpHasItsPage)
+{
+    test::TestFolders folders(true);
+    VirtualClock clock;
+    RecordingMessageSink messages;
+    RecordingSoundSink sounds;
+    RecordingShellOpener shell;
+    AppContext ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false});
+    HelpWindow w(ctx);
+    for (int topic : helpTopicNumbers()) {
+        SCOPED_TRACE(topic);
+        w.showTopic(topic);
+        EXPECT_EQ(w.currentPage(), QUrl::fromLocalFile(helpPagePath(folders.programFolder(), topic)));
+        EXPECT_FALSE(pageText(w).contains("This help page is missing")) << pageText(w).toStdString();
+        EXPECT_FALSE(pageText(w).trimmed().isEmpty());
+    }
+    w.showHome();
+    EXPECT_FALSE(pageText(w).contains("This help page is missing"));
+}

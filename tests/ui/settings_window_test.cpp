@@ -1,0 +1,288 @@
+#include "accounts/accountdefaults.h"
+#include "accounts/userrecord.h"
+#include "app/appcontext.h"
+#include "app/virtualclock.h"
+#include "app/windowhandle_widget.h"
+#include "extras/settings_window.h"
+#include "extras/settingswindows_ui.h"
+#include "support/testfolders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quindle;
+using quindle::test::TestFolders;
+
+namespace
+{
+
+class FakeWindow final : public WindowHandle
+{
+  public:
+    void showWindow() override { ++shown, visible = true; }
+    void hideWindow() override { visible = false; }
+    bool isWindowShown() const override { return visible; }
+    int shown = 0;
+    bool visible = false;
+};
+
+struct Fixture {
+    TestFolders folders{true};
+    VirtualClock clock;
+    RecordingMessageSink messages;
+    RecordingSoundSink sounds;
+    RecordingShellOpener shell;
+    AppContext ctx;
+    FakeWindow modeMenu;
+    int accountChanges = 0;
+
+    explicit Fixture(bool systematic = true)
+        : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
+    {
+        ctx.language.defaultLanguageName = "eng";
+        QDir().mkpath(folders.dataFolder());
+        ctx.windows.add(WindowId::ModeMenu, &modeMenu);
+        ctx.accountChangedListeners.push_back([this] { ++accountChanges; });
+        UserRecord a;
+        a.name = "Ann";
+        a.systematic = systematic;
+        a.speedCoeff = 10;
+        a.accuracyCoeff = 10;
+        a.weeklyPlanMinutes = 180;
+        newAccountDefaults(a, folders.programFolder(), clock.now());
+        EXPECT_TRUE(ctx.accounts.appendAccount(a));
+        ctx.accounts.loadAccounts();
+        ctx.accounts.selectAccount(0);
+        ctx.accounts.setAccountActive(true);
+        registerSettingsWindows(ctx);
+    }
+
+    TForm_settings &open()
+    {
+        EXPECT_TRUE(ctx.windows.show(WindowId::Settings));
+        auto *handle = dynamic_cast<WidgetWindowHandle *>(ctx.windows.get(WindowId::Settings));
+        return *static_cast<TForm_settings *>(handle->widget());
+    }
+
+    UserRecord onDisk() const
+    {
+        const QByteArray bytes = TestFolders::readFile(ctx.accounts.usersFilePath());
+        EXPECT_EQ(bytes.size(), UserRecord::kSize);
+        return UserRecord::decode(bytes);
+    }
+    int soundsOf(int code) const { return int(sounds.played().count(ctx.sounds.pathOf(code))); }
+};
+
+template <typename T> T *child(QWidget &w, const char *name)
+{
+    T *c = w.findChild<T *>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Check and radio boxes react to a click on their indicator, buttons anywhere.
+void click(QWidget &w, const char *name)
+{
+    QWidget *c = child<QWidget>(w, name);
+    const bool box = qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c);
+    QTest::mouseClick(c, Qt::LeftButton, {}, box ? QPoint(8, c->height() / 2) : c->rect().center());
+}
+
+void showPage(TForm_settings &w, int page)
+{
+    QTabBar *bar = child<QTabWidget>(w, "PageControl1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+
+void keys(QWidget &w, const char *name, Qt::Key key, int times)
+{
+    QWidget *c = child<QWidget>(w, name);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(c, key);
+}
+
+QString text(QWidget &w, const char *name)
+{
+    return child<QLabel>(w, name)->text();
+}
+
+} // namespace
+
+TEST(SettingsWindow, ShowsTheAccountThenSavesEveryChangedControlToUsersDat)
+{
+    Fixture f;
+    TForm_settings &w = f.open();
+    EXPECT_EQ(w.windowTitle(), " Program Settings");
+    EXPECT_EQ(text(w, "Panel1"), w.message(10));
+    EXPECT_FALSE(w.message(10).isEmpty());
+    EXPECT_EQ(child<QSlider>(w, "TrackBar_sys_mins")->value(), 18);
+    EXPECT_EQ(text(w, "Label3"), "03:00:00");
+    EXPECT_EQ(text(w, "Label_balance"), "(500 / 10) + (5 * 10) = 100%");
+    EXPECT_EQ(child<QComboBox>(w, "ComboBox1")->currentText(), "Speed unit: CPM (char/min)");
+    EXPECT_EQ(child<QListWidget>(w, "ListBox1")->count(), 1);
+
+    // Main page.
+    click(w, "CheckBox_keyboard");
+    EXPECT_FALSE(child<QCheckBox>(w, "CheckBox_hands")->isEnabled());
+    EXPECT_EQ(text(w, "Panel1"), "Don't forget to save changes!");
+    click(w, "CheckBox_correct");
+    click(w, "CheckBox_loose");
+    click(w, "CheckBox_tab");
+    keys(w, "ComboBox1", Qt::Key_Down, 1);
+    keys(w, "ComboEnter", Qt::Key_Down, 2);
+
+    // Learning page.
+    showPage(w, 1);
+    EXPECT_EQ(f.soundsOf(6), 1);
+    click(w, "BitBtn6");
+    EXPECT_EQ(text(w, "Label_coeff_speed"), "8");
+    EXPECT_EQ(text(w, "Label_coeff_accur"), "13");
+    EXPECT_EQ(text(w, "Label_balance"), "(500 / 8) + (5 * 13) = 127%");
+    keys(w, "TrackBar_sys_mins", Qt::Key_Left, 9);
+    EXPECT_EQ(text(w, "Label3"), "01:30:00");
+    click(w, "CheckBox_system");
+    EXPECT_FALSE(child<QCheckBox>(w, "CheckBox1")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(w, "BitBtn3")->isEnabled());
+
+    // Interface and reports pages.
+    showPage(w, 2);
+    w.setColourChooser([](const QColor &) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
+    click(w, "ColorBox_typed");
+    w.setColourChooser([](const QColor &) { return std::nullopt; }); // cancelled
+    click(w, "ColorBox_untyped");
+    click(w, "RadioButton_from_run");
+    showPage(w, 3);
+    click(w, "RadioButton2");
+    EXPECT_EQ(f.soundsOf(6), 3);
+
+    const int buttonSounds = f.soundsOf(5);
+    click(w, "BitBtn_stat");
+    EXPECT_EQ(f.soundsOf(5), buttonSounds + 1);
+    EXPECT_EQ(text(w, "Panel1"), w.message(9));
+    EXPECT_EQ(f.accountChanges, 1);
+    EXPECT_EQ(f.ctx.language.currentLanguageName, "eng");
+
+    const UserRecord a = f.onDisk();
+    EXPECT_EQ(a.showKeyboard, 0);
+    EXPECT_EQ(a.showHands, 0);
+    EXPECT_EQ(a.soundCorrect, 1);
+    EXPECT_EQ(a.soundLoss, 1);
+    EXPECT_EQ(a.soundTab, 0);
+    EXPECT_EQ(a.speedUnit, 3);
+    EXPECT_EQ(a.lineEndMode, 2);
+    EXPECT_EQ(a.speedCoeff, 8);
+    EXPECT_EQ(a.accuracyCoeff, 13);
+    EXPECT_EQ(a.weeklyPlanMinutes, 90);
+    EXPECT_EQ(a.systematic, 0);
+    EXPECT_EQ(a.planInMenu, 0);
+    EXPECT_EQ(a.colorTyped, 0x00563412u);
+    EXPECT_EQ(a.colorUntyped, 0x000000u);
+    EXPECT_EQ(a.colorClockBack, 0x8000000Du);
+    EXPECT_EQ(a.clockMode, 3);
+    EXPECT_EQ(a.paperA4, 0);
+    EXPECT_EQ(a.interfaceLanguage, 0);
+    EXPECT_EQ(a.name, "Ann");
+    EXPECT_TRUE(f.messages.shown().empty());
+}
+
+TEST(SettingsWindow, CurrentDropsUnsavedChangesAndBackReturnsToTheModeMenu)
+{
+    Fixture f;
+    TForm_settings &w = f.open();
+    click(w, "CheckBox_keyboard");
+    showPage(w, 1);
+    click(w, "BitBtn4");
+    EXPECT_EQ(text(w, "Label_balance"), "(500 / 13) + (5 * 2) = 48%");
+    click(w, "BitBtn1");
+    EXPECT_TRUE(child<QCheckBox>(w, "CheckBox_keyboard")->isChecked());
+    EXPECT_EQ(child<QSlider>(w, "TrackBar_coeff_speed")->value(), 10);
+    EXPECT_EQ(text(w, "Label_balance"), "(500 / 10) + (5 * 10) = 100%");
+    EXPECT_EQ(text(w, "Panel1"), w.message(10));
+    EXPECT_EQ(f.ctx.accounts.currentAccount()->speedCoeff, 10);
+
+    click(w, "BitBtn2");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(f.modeMenu.shown, 1);
+    EXPECT_EQ(f.onDisk().speedCoeff, 10);
+}
+
+TEST(SettingsWindow, NewWeekAsksThenRestartsTheWeekWhichTheNextSaveWrites)
+{
+    Fixture f;
+    UserRecord &a = *f.ctx.accounts.currentAccount();
+    a.weekLessons = 4;
+    a.days[2].typedSymbols = 900;
+    const qint32 oldStart = a.weekStart;
+    TForm_settings &w = f.open();
+    showPage(w, 1);
+    f.clock.setNow(QDateTime(QDate(2026, 1, 8), QTime(15, 30)));
+
+    click(w, "BitBtn3"); // answered No
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Question);
+    EXPECT_EQ(f.messages.shown()[0].text, w.message(11));
+    EXPECT_EQ(a.weekStart, oldStart);
+
+    f.messages.setNextAnswer(true);
+    click(w, "BitBtn3");
+    EXPECT_EQ(a.weekStart, qint32(QDateTime(QDate(2026, 1, 8), QTime(0, 0)).toSecsSinceEpoch()));
+    EXPECT_EQ(a.weekLessons, 0);
+    EXPECT_EQ(a.days[2].typedSymbols, 0);
+    EXPECT_EQ(f.onDisk().weekStart, oldStart);
+
+    click(w, "BitBtn_stat");
+    EXPECT_EQ(f.onDisk().weekStart, a.weekStart);
+    EXPECT_EQ(f.onDisk().weekLessons, 0);
+}
+
+TEST(SettingsWindow, ChosenLanguageIsSavedAndBecomesTheCurrentLanguage)
+{
+    Fixture f;
+    TestFolders::writeFile(f.folders.programFolder() + "system/lang_info.sys",
+                           "English\teng\r\nDeutsch\tger\r\nRussian\trus\r\n");
+    TForm_settings &w = f.open();
+    QListWidget *list = child<QListWidget>(w, "ListBox1");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0);
+    showPage(w, 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(text(w, "Panel1"), "Don't forget to save changes!");
+    click(w, "BitBtn_stat");
+    EXPECT_EQ(f.onDisk().interfaceLanguage, 1);
+    EXPECT_EQ(f.ctx.language.currentLanguageName, "ger");
+}
+
+TEST(SettingsWindow, MissingLanguageListIsReportedAndSavesNoLanguage)
+{
+    Fixture f;
+    TForm_settings &w = f.open(); // texts loaded while the list still exists
+    QFile::remove(f.folders.programFolder() + "system/lang_info.sys");
+    f.messages.clear();
+    click(w, "BitBtn1");
+    ASSERT_FALSE(f.messages.shown().empty());
+    EXPECT_EQ(f.messages.shown()[0].text, w.message(13) + f.folders.programFolder() + "system/lang_info.sys");
+    EXPECT_EQ(child<QListWidget>(w, "ListBox1")->count(), 0);
+    w.storeSettings();
+    EXPECT_EQ(f.ctx.accounts.currentAccount()->interfaceLanguage, -1);
+}
+
+TEST(SettingsWindow, PictureChooserKeepsTheStoredFormOfThePath)
+{
+    Fixture f;
+    TForm_settings &w = f.open();
+    w.setPictureChooser([] { return QStringLiteral("/home/ann/Pictures/sea.jpg"); });
+    w.Button1Click();
+    EXPECT_EQ(text(w, "Label4"), "sea.jpg");
+    click(w, "BitBtn_stat");
+    EXPECT_EQ(f.onDisk().backgroundPicture, "\\home\\ann\\Pictures\\sea.jpg");
+}

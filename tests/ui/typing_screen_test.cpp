@@ -1,0 +1,172 @@
+#include "accounts/accountdefaults.h"
+#include "accounts/userrecord.h"
+#include "app/appcontext.h"
+#include "app/virtualclock.h"
+#include "mainwin/keyboardpanel_widget.h"
+#include "mainwin/main_window.h"
+#include "mainwin/statisticspanel_widget.h"
+#include "mainwin/textlines_view.h"
+#include "mainwin/typingbox_widget.h"
+#include "mainwin/typingpanel_widget.h"
+#include "mainwin/typingscreen_widget.h"
+#include "support/testfolders.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quindle;
+
+namespace {
+
+class FakeWindow final : public WindowHandle {
+public:
+    void showWindow() override { visible = true, ++shown; }
+    void hideWindow() override { visible = false; }
+    bool isWindowShown() const override { return visible; }
+    bool visible = false;
+    int shown = 0;
+};
+
+struct Screen {
+    test::TestFolders folders{true};
+    VirtualClock clock;
+    RecordingMessageSink messages;
+    RecordingSoundSink sounds;
+    RecordingShellOpener shell;
+    AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
+    FakeWindow results;
+    std::unique_ptr<TForm_main> main;
+
+    explicit Screen(int lineEndMode)
+    {
+        ctx.language.defaultLanguageName = "eng";
+        QDir().mkpath(folders.dataFolder());
+        UserRecord r;
+        r.name = "Anna";
+        r.layout = LayoutEng;
+        newAccountDefaults(r, folders.programFolder(), clock.now());
+        r.lineEndMode = lineEndMode;
+        EXPECT_TRUE(ctx.accounts.appendAccount(r));
+        ctx.accounts.loadAccounts();
+        ctx.accounts.selectAccount(0);
+        ctx.accounts.setAccountActive(true);
+        ctx.windows.add(WindowId::LessonResults, &results);
+        main = std::make_unique<TForm_main>(ctx);
+        main->show();
+        ctx.flags.inputMode = 2;
+        ctx.flags.textLayout = LayoutEng;
+    }
+    TypingScreen &screen() { return *main->typingScreen(); }
+    void start(const QByteArray &text, int kind = KindRealization)
+    {
+        const QString path = folders.dataFolder() + "text.txt";
+        test::TestFolders::writeFile(path, text);
+        ASSERT_TRUE(screen().startSession(path, kind));
+    }
+    // Types with a fixed pause before each key, through real key events.
+    void type(const QString &keys, int msBefore = 200)
+    {
+        for (const QChar c : keys) {
+            clock.advance(msBefore);
+            if (c == '\n')
+                QTest::keyClick(screen().typingBox(), Qt::Key_Return);
+            else
+                QTest::keyClicks(screen().typingBox(), QString(c));
+        }
+    }
+    QString label(const char *name) { return main->findChild<QLabel *>(name)->text(); }
+    std::vector<Printed_sym> &log() { return ctx.session.keystrokeLog; }
+};
+
+} // namespace
+
+TEST(TypingScreen, AutomaticLineAdvanceLogsImplicitLineEndsAndHandsOver)
+{
+    Screen s(0);
+    s.start("ab\r\ncd\r\n");
+    EXPECT_TRUE(s.screen().textPanel()->isVisible());
+    EXPECT_EQ(s.ctx.session.totalSymbols, 4);
+    s.type("ax");  // x is a mistype: no implicit line end after it
+    s.type("b");
+    ASSERT_EQ(s.log().size(), 4u);
+    EXPECT_TRUE(s.log()[1].isMistype());
+    EXPECT_EQ(s.log()[3], (Printed_sym{30, 0}));
+    EXPECT_EQ(s.main->findChild<TextLinesView *>("RichEdit1")->lineText(0), "cd");
+    s.type("cd");
+    EXPECT_EQ(s.ctx.session.typedSymbols, 4);
+    EXPECT_EQ(s.label("Label_num_errors"), "1 + 0 = 1");
+    EXPECT_EQ(s.results.shown, 0);
+    s.clock.advance(100);
+    EXPECT_EQ(s.results.shown, 1);
+    EXPECT_FALSE(s.screen().textPanel()->isVisible());
+}
+
+TEST(TypingScreen, EnterEndsLinesAndAMistypedEnterCountsForTheRightHand)
+{
+    Screen s(1);
+    s.start("ab\r\nc\r\n");
+    s.type("abx\nc");
+    ASSERT_EQ(s.log().size(), 5u);
+    EXPECT_TRUE(s.log()[2].isMistype());
+    EXPECT_EQ(s.log()[3].symbol, 0);
+    EXPECT_FALSE(s.log()[3].isMistype());
+    EXPECT_EQ(s.ctx.session.rightMistypes, 1);
+    EXPECT_EQ(s.ctx.session.fingerMistypes[8], 1);
+    EXPECT_EQ(s.ctx.session.rightMistypesBySymbol[7], 1);
+}
+
+TEST(TypingScreen, APauseIsLeftOutOfTheNextInterval)
+{
+    Screen s(0);
+    s.start("abc\r\n");
+    s.type("a", 300);
+    s.screen().pauseSession();
+    EXPECT_TRUE(s.ctx.session.paused);
+    s.clock.advance(5000);
+    s.screen().resumeSession();
+    EXPECT_FALSE(s.ctx.session.paused);
+    s.type("b", 400);
+    ASSERT_GE(s.log().size(), 2u);
+    EXPECT_EQ(s.log()[1].interval, 400);
+}
+
+TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
+{
+    Screen s(0);
+    s.start("abcd\r\n");
+    s.type("abcd", 500);
+    const std::vector<Printed_sym> recorded = s.log();
+    s.clock.advance(100);  // the hand-over
+    s.ctx.session.keystrokeLog = recorded;
+    s.start("abcd\r\n", KindReplay);
+    EXPECT_TRUE(s.screen().keyboardPanel()->replayButtonsShown());
+    EXPECT_FALSE(s.ctx.flags.typingEnabled);
+    ASSERT_TRUE(s.screen().replay().play());
+    s.clock.advance(500 + 500 + 10);  // two keys played
+    EXPECT_EQ(s.ctx.session.typedSymbols, 2);
+    s.screen().replay().pause();
+    s.clock.advance(10000);
+    EXPECT_EQ(s.ctx.session.typedSymbols, 2);
+    // The third key was due 20 ms after the pause began: it comes 20 ms after Play, and
+    // the fourth keeps its recorded 500 ms.
+    s.screen().replay().play();
+    s.clock.advance(20);
+    EXPECT_EQ(s.ctx.session.typedSymbols, 3);
+    s.clock.advance(490);
+    EXPECT_EQ(s.ctx.session.typedSymbols, 3);
+    s.clock.advance(10);
+    EXPECT_EQ(s.ctx.session.typedSymbols, 4);
+}
+
+TEST(TypingScreen, LooksLikeATypingScreen)
+{
+    Screen s(0);
+    s.start("The quick brown fox jumps over the lazy dog.\r\nPack my box with five dozen liquor jugs.\r\n");
+    s.type("The quicj brown");
+    s.clock.advance(3000);
+    const QString out = QDir::tempPath() + "/quindle-typing-screen.png";
+    s.main->grab().save(out);
+    EXPECT_TRUE(QFileInfo::exists(out));
+}
