@@ -6,6 +6,7 @@
 #include "keyboard/codepage.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,6 +89,12 @@ void TForm_del::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     FormShow();
+}
+
+void TForm_del::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    m_ctx.windows.show(WindowId::Accounts);
 }
 
 void TForm_del::FormShow()

@@ -35,6 +35,8 @@ class TForm_del final : public QWidget
 
   protected:
     void showEvent(QShowEvent *e) override;
+    // Closing the window from its frame is Cancel.
+    void closeEvent(QCloseEvent *e) override;
 
   private:
     AppContext &m_ctx;

@@ -5,6 +5,7 @@
 #include "app/clock.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -237,6 +238,13 @@ void TForm_new::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     FormShow();
+}
+
+void TForm_new::closeEvent(QCloseEvent *e)
+{
+    m_timer->stop();
+    e->accept();
+    m_ctx.windows.show(WindowId::Accounts);
 }
 
 void TForm_new::FormShow()

@@ -52,6 +52,8 @@ class TForm_new final : public QWidget
 
   protected:
     void showEvent(QShowEvent *e) override;
+    // Closing the window from its frame is Cancel.
+    void closeEvent(QCloseEvent *e) override;
 
   private:
     QWidget *buildStep1();

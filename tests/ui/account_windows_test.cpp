@@ -172,6 +172,14 @@ TEST(AccountWindows, WithoutAccountsOnlyNewIsOffered)
     EXPECT_FALSE(f.status.visible);
     EXPECT_EQ(u->windowTitle(), "User accounts menu");
     EXPECT_TRUE(f.messages.shown().empty());
+
+    // Closing the wizard from its frame returns to the account window.
+    click(u, "BitBtn2");
+    QWidget *w = f.widget(WindowId::NewAccount);
+    ASSERT_TRUE(w->isVisible());
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(u->isVisible());
 }
 
 TEST(AccountWindows, WizardCreatesAnAccountThroughItsFiveSteps)
