@@ -1,5 +1,6 @@
 #include "app/windows_ui.h"
 
+#include "accounts/accountwindows_ui.h"
 #include "accounts/modewindows_ui.h"
 #include "app/appcontext.h"
 #include "extras/settingswindows_ui.h"
@@ -10,6 +11,7 @@ namespace quindle {
 void registerWindows(AppContext &ctx)
 {
     // Each subsystem adds its windows here, one call per subsystem.
+    registerAccountWindows(ctx);
     registerSettingsWindows(ctx);
     registerHelpWindows(ctx);
     registerModeWindows(ctx);

@@ -17,9 +17,13 @@ TEST(LanguageFiles, ShippedControlTextCounts)
         bool messages;
     } rows[] = {
         {"TForm_main", 1, 107, true},
+        {"TForm_user", 3, 70, true},
+        {"TForm_new", 4, 33, true},
+        {"TForm_del", 5, 8, true},
         {"TForm_mode", 6, 46, true},
         {"TForm_settings", 9, 93, true},
         {"TForm_week", 15, 35, true},
+        {"TForm_pass", 16, 4, false},
     };
     const QString program = QStringLiteral(QUINDLE_DATA_DIR "/");
     LanguageState languages;

@@ -1,0 +1,136 @@
+#include "accounts/accountwindows_ui.h"
+
+#include "accounts/del_window.h"
+#include "accounts/new_window.h"
+#include "accounts/pass_window.h"
+#include "accounts/planweek.h"
+#include "accounts/user_window.h"
+#include "app/appcontext.h"
+#include "app/windowhandle_widget.h"
+#include "lang/formtexts.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace quindle
+{
+
+void registerAccountWindows(AppContext &ctx)
+{
+    ctx.windows.addFactory(WindowId::Accounts, [&ctx] { return new WidgetWindowHandle(new TForm_user(ctx)); });
+    ctx.windows.addFactory(WindowId::NewAccount, [&ctx] { return new WidgetWindowHandle(new TForm_new(ctx)); });
+    ctx.windows.addFactory(WindowId::DeleteAccount, [&ctx] { return new WidgetWindowHandle(new TForm_del(ctx)); });
+    ctx.windows.addFactory(WindowId::Password, [&ctx] { return new WidgetWindowHandle(new TForm_pass(ctx)); });
+}
+
+bool assignSlotText(QWidget *window, const TextSlot &slot, const QString &text)
+{
+    if (slot.kind == TextSlot::WindowTitle) {
+        window->setWindowTitle(text);
+        return true;
+    }
+    QWidget *w = window->findChild<QWidget *>(QLatin1String(slot.object));
+    if (!w)
+        return false;
+    switch (slot.kind) {
+    case TextSlot::Caption:
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            b->setText(text);
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            l->setText(text);
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            g->setTitle(text);
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setText(text);
+        return true;
+    case TextSlot::Hint:
+        w->setToolTip(text);
+        return true;
+    case TextSlot::Tab:
+        if (auto *t = qobject_cast<QTabWidget *>(w))
+            t->setTabText(slot.index, text);
+        return true;
+    case TextSlot::Header:
+        if (auto *g = qobject_cast<QTableWidget *>(w))
+            g->setHorizontalHeaderItem(slot.index, new QTableWidgetItem(text));
+        return true;
+    case TextSlot::ListItem:
+        if (auto *l = qobject_cast<QListWidget *>(w)) {
+            while (l->count() <= slot.index)
+                l->addItem(QString());
+            l->item(slot.index)->setText(text);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+int accountLanguageId(AppContext &ctx)
+{
+    const UserRecord *a = ctx.accounts.accounts().empty() ? nullptr : ctx.accounts.currentAccount();
+    return a ? a->interfaceLanguage : ctx.language.defaultLanguageId;
+}
+
+bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, const std::vector<TextSlot> &order,
+                     const std::function<void(const TextSlot &, const QString &)> &other)
+{
+    return texts.load(accountLanguageId(ctx), int(order.size()), ctx.programFolder, ctx.language, ctx.messages,
+                      [&](int i, const QString &text) {
+                          if (!assignSlotText(window, order[i], text) && other)
+                              other(order[i], text);
+                      });
+}
+
+QColor colorFromRef(quint32 ref)
+{
+    if (ref & 0x80000000u) {
+        // The few system colours accounts use, by their index.
+        const QPalette pal;
+        switch (ref & 0xFF) {
+        case 5:
+            return pal.color(QPalette::Base);
+        case 14:
+            return pal.color(QPalette::HighlightedText);
+        case 15:
+            return pal.color(QPalette::Button);
+        case 13:
+            return pal.color(QPalette::Highlight);
+        default:
+            return pal.color(QPalette::WindowText);
+        }
+    }
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+}
+
+void setTextColor(QWidget *w, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    w->setPalette(p);
+}
+
+QString formatMessage(QString text, const QString &value)
+{
+    if (text.contains(QLatin1String("%s")))
+        return text.replace(QLatin1String("%s"), value);
+    return text.replace(QLatin1String("%i"), value);
+}
+
+void openModeMenu(AppContext &ctx)
+{
+    const UserRecord *a = ctx.accounts.currentAccount();
+    if (a && a->systematic && planWeekOver(*a, ctx.clock.now()) && ctx.windows.show(WindowId::WeekReport))
+        return;
+    ctx.windows.show(WindowId::ModeMenu);
+}
+
+} // namespace quindle

@@ -1,0 +1,50 @@
+#pragma once
+// The "Delete User" window: removes the current account from users.dat, its record
+// folders, or both.
+
+#include "accounts/accountwindows_ui.h"
+#include "lang/formtexts.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quindle
+{
+
+class AppContext;
+
+class TForm_del final : public QWidget
+{
+    Q_OBJECT
+  public:
+    // Numbers of the window's messages.
+    enum Message { MsgWrongPassword = 1, MsgNames = 2, MsgCaption = 3, MsgFilesLeft = 4, MsgNotRemoved = 5 };
+
+    explicit TForm_del(AppContext &ctx, QWidget *parent = nullptr);
+
+    static const std::vector<TextSlot> &textSlots();
+    QString message(int n) const { return m_texts.message(n); }
+
+    void FormShow();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+  protected:
+    void showEvent(QShowEvent *e) override;
+    // Closing the window from its frame is Cancel.
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
+    AppContext &m_ctx;
+    FormTexts m_texts{5};
+    QLabel *m_account = nullptr, *m_passwordLabel = nullptr;
+    QCheckBox *m_removeAccount = nullptr, *m_removeArchive = nullptr;
+    QLineEdit *m_password = nullptr;
+    QPushButton *m_delete = nullptr, *m_cancel = nullptr;
+};
+
+} // namespace quindle

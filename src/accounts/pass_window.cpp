@@ -1,0 +1,128 @@
+#include "accounts/pass_window.h"
+
+#include "accounts/password.h"
+#include "app/appcontext.h"
+#include "app/clock.h"
+#include "app/windowhandle_widget.h"
+#include "keyboard/codepage.h"
+#include "lang/languagefiles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quindle
+{
+
+const std::vector<TextSlot> &TForm_pass::textSlots()
+{
+    using K = TextSlot;
+    static const std::vector<TextSlot> order = {
+        {"", K::WindowTitle, 0, "IDENTIFICATION"},
+        {"Label1", K::Caption, 0, "Password:"},
+        {"BitBtn1", K::Caption, 0, "Choose"},
+        {"BitBtn2", K::Caption, 0, "Cancel"},
+    };
+    return order;
+}
+
+TForm_pass::TForm_pass(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Dialog), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("Form_pass"));
+    m_delay = ctx.clock.createTimer();
+    m_delay->setSingleShot(true);
+    m_delay->setCallback([this] { checkEntered(); });
+
+    auto *label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Label1"));
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("Edit1"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMinimumWidth(200);
+    auto *choose = new QPushButton(this);
+    choose->setObjectName(QStringLiteral("BitBtn1"));
+    choose->setDefault(true);
+    auto *cancel = new QPushButton(this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    connect(choose, &QPushButton::clicked, this, &TForm_pass::BitBtn1Click);
+    connect(cancel, &QPushButton::clicked, this, &TForm_pass::BitBtn2Click);
+    connect(m_password, &QLineEdit::returnPressed, this, &TForm_pass::BitBtn1Click);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_password, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(choose);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+
+    for (const TextSlot &s : textSlots())
+        assignSlotText(this, s, QString::fromUtf8(s.english));
+}
+
+TForm_pass::~TForm_pass() = default;
+
+void TForm_pass::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TForm_pass::FormShow()
+{
+    loadWindowTexts(m_ctx, m_texts, this, textSlots());
+    if (auto *main = dynamic_cast<WidgetWindowHandle *>(m_ctx.windows.get(WindowId::Main)))
+        move(main->widget()->geometry().center() - rect().center());
+    m_password->clear();
+    m_password->setFocus();
+}
+
+void TForm_pass::BitBtn1Click()
+{
+    m_ctx.playSound(5);
+    if (!m_delay->isActive())
+        m_delay->start(kCheckDelayMs);
+}
+
+void TForm_pass::checkEntered()
+{
+    UserRecord *a = m_ctx.accounts.currentAccount();
+    if (!a)
+        return;
+    bool encodable = true;
+    const QByteArray entered = codepage::fromUnicode(m_password->text(), a->layout, &encodable);
+    if (!encodable || !checkPassword(*a, entered)) {
+        m_ctx.messages.beep();
+        return;
+    }
+    hide();
+    m_ctx.accounts.setAccountActive(true);
+    if (m_ctx.accounts.openForTraining()) {
+        selectCurrentLanguage(m_ctx.language, a->interfaceLanguage, m_ctx.programFolder, m_ctx.messages);
+        m_ctx.notifyAccountChanged();
+        m_ctx.windows.hide(WindowId::Accounts);
+        m_ctx.windows.hide(WindowId::DeleteAccount);
+        ++a->trainingCount;
+        openModeMenu(m_ctx);
+    } else {
+        // Without the archive in this build there is nowhere else to go.
+        if (!m_ctx.windows.has(WindowId::Archive))
+            return;
+        m_ctx.windows.hide(WindowId::Accounts);
+        m_ctx.windows.show(WindowId::Archive);
+    }
+}
+
+void TForm_pass::BitBtn2Click()
+{
+    m_ctx.playSound(5);
+    m_delay->stop();
+    hide();
+}
+
+} // namespace quindle
