@@ -1,6 +1,8 @@
 #pragma once
 #include "app/windowregistry.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace quindle {
@@ -11,6 +13,23 @@ public:
     explicit WidgetWindowHandle(QWidget *w) : m_widget(w) {}
     void showWindow() override
     {
+        // A window shown for the first time opens in the middle of the main window.
+        if (!m_placed && m_widget->isWindow()) {
+            m_placed = true;
+            const QWidget *main = nullptr;
+            for (const QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Form_main") && w->isVisible())
+                    main = w;
+            const QRect area = main && main != m_widget ? main->geometry()
+                               : m_widget->screen()   ? m_widget->screen()->availableGeometry()
+                                                      : QRect();
+            if (area.isValid()) {
+                m_widget->adjustSize();
+                QRect frame = m_widget->frameGeometry();
+                frame.moveCenter(area.center());
+                m_widget->move(frame.topLeft());
+            }
+        }
         m_widget->show();
         m_widget->raise();
         m_widget->activateWindow();
@@ -21,6 +40,7 @@ public:
 
 private:
     QWidget *m_widget;
+    bool m_placed = false;
 };
 
 } // namespace quindle

@@ -59,6 +59,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     ctx.status = this;
     ctx.accountChangedListeners.push_back([this] { followAccount(); });
     loadTexts(ctx.language.defaultLanguageId);
+    m_screen->applyAccount();
     // The background picture is drawn for a 1024 x 768 client area.
     resize(backgroundWidth, backgroundHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
