@@ -18,12 +18,15 @@
 #include "engine/sessionflags.h"
 #include "lang/languagestate.h"
 #include "mainwin/mainrunstate.h"
+#include "modes/lesson/lessonstate.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
 
 namespace quindle {
+
+class TypingScreen;
 
 struct AppServices {
     Clock &clock;
@@ -56,6 +59,11 @@ public:
     Mode_2 opponentSession;
     SessionFlags flags;
     MainRunState run;
+    LessonState lesson;
+
+    // The typing screen of the main window (a widget; null until the main window
+    // exists). Mode windows start their sessions and drills on it.
+    TypingScreen *typingScreen = nullptr;
 
     // The main window's status bar; the main window puts itself here when it is made.
     StatusLine *status = &m_noStatus;

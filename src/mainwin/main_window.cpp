@@ -57,6 +57,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     buildModeShapes();
     buildStatusBar();
     ctx.status = this;
+    ctx.typingScreen = m_screen;
     ctx.accountChangedListeners.push_back([this] { followAccount(); });
     loadTexts(ctx.language.defaultLanguageId);
     m_screen->applyAccount();
@@ -68,6 +69,7 @@ TForm_main::~TForm_main()
 {
     if (m_ctx.status == this)
         m_ctx.status = nullptr;
+    m_ctx.typingScreen = nullptr;
 }
 
 // ---- menus and shapes --------------------------------------------------------------
