@@ -68,7 +68,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
 TForm_main::~TForm_main()
 {
     if (m_ctx.status == this)
-        m_ctx.status = nullptr;
+        m_ctx.clearStatusLine();
     m_ctx.typingScreen = nullptr;
 }
 
