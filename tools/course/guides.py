@@ -80,8 +80,8 @@ def _quoted(c):
 def shift_text(c, layout):
     side = kb.shift_side(c, layout)
     if side is None:
-        return "Hold Shift with the little finger of the other hand."
-    return "Hold the %s Shift with your %s little finger." % (side, side)
+        return "Hold Shift with the pinky finger of the other hand."
+    return "Hold the %s Shift with your %s pinky finger." % (side, side)
 
 
 def character_paragraph(doc, c, layout):
@@ -123,7 +123,7 @@ def information(layout, n):
                  "words from the start; now give it your full attention.")
     else:
         doc.para("In this lesson you learn %d new %s. Keep your fingers on the home row (" %
-                 (len(new), "key" if len(new) == 1 else "keys"), ("\\b", left), " and ", ("\\b", right),
+                 (len(new), "character" if len(new) == 1 else "characters"), ("\\b", left), " and ", ("\\b", right),
                  ") and move only the finger that types.")
     doc.blank()
     for c in new:

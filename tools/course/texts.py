@@ -142,6 +142,11 @@ def arithmetic(lesson, rng, op):
     return None
 
 
+def variable(lesson, rng):
+    names = [c for c in "xyznabc" if c in lesson.allowed] or lesson.letters
+    return rng.choice(names)
+
+
 def comparison(lesson, rng, op):
     for _ in range(200):
         a, b = rng.randint(1, 999), rng.randint(1, 999)
@@ -153,8 +158,12 @@ def comparison(lesson, rng, op):
 
 
 def insert_at(tokens, rng, pieces, lo=1):
+    """Inserts a construct as one token, so that later marks never land inside it and
+    it is never split across lines."""
+    if not pieces:
+        return tokens
     i = rng.randint(min(lo, len(tokens)), len(tokens))
-    return tokens[:i] + pieces + tokens[i:]
+    return tokens[:i] + [" ".join(pieces)] + tokens[i:]
 
 
 def wrap_span(tokens, rng, left, right, most=3):
@@ -234,22 +243,29 @@ def feature_list(lesson, rng, word):
             ("*=", "*=", lambda t: insert_at(t, rng, arithmetic(L, rng, "*") or [])),
             ("<", "<", lambda t: insert_at(t, rng, comparison(L, rng, "<") or [])),
             (">", ">", lambda t: insert_at(t, rng, comparison(L, rng, ">") or [])),
-            ("=", "=", lambda t: insert_at(t, rng, [word().lower(), "=", num()])),
+            ("=", "=", lambda t: insert_at(t, rng, [variable(L, rng), "=", num()])),
             ("+", "+", lambda t: insert_at(t, rng, [word().lower(), "+", word().lower()])),
         ]
     if L.fam == "fr":
         feats.append(("'l", "'", lambda t: elide(t, rng)))
     else:
         feats.append(("'", "'", lambda t: wrap_span(t, rng, "'", "'", most=2)))
-    return [(need, drill, f) for need, drill, f in feats if L.has(need)]
+    usable = [(need, drill, f) for need, drill, f in feats if L.has(need)]
+    rng.shuffle(usable)
+    return usable
 
 
 def decorate(tokens, lesson, rng, word):
-    review = 0.12
+    """Weaves marks into a sentence: the lesson's new ones often, at most two of them
+    per sentence so that the sentence stays readable, and learned ones now and then."""
+    fresh_used = 0
     for need, drill, change in feature_list(lesson, rng, word):
         fresh = lesson.is_new(drill) and lesson.n != 21
-        if rng.random() < (0.55 if fresh else review):
+        if fresh and fresh_used >= 2:
+            continue
+        if rng.random() < (0.45 if fresh else 0.1):
             tokens = change(tokens)
+            fresh_used += fresh
     return tokens
 
 

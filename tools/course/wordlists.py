@@ -95,7 +95,10 @@ BLOCK_WORDS = {
     anus penis vagina semen sperm orgasm erotic horny dildo hooker pimp pimps kinky fetish incest molest junkie
     hag hags knob knobs nob bollocks bugger sod sods git gits prick pricks scum slave slaves lynch lynched
     gay gays lesbian bum bums booze drunk hussy tart tarts harlot wench bimbo floozy jerk jerks idiot idiots
-    moron stupid dope dopes weed pot hash stoned fart farts puke vomit bloody strip stripper lust""",
+    moron stupid dope dopes weed pot hash stoned fart farts puke vomit bloody strip stripper lust
+    shat shite turd turds pee peed pees crappy boozer boozers boozy booziest boozier sadist sadistic sadism
+    homie homies pansy pansies fairy fairies sissy sissies sissier wimp wimps fatso fatty loser losers
+    puke pukes puked slammer humiliate humiliates""",
     "fr": """con cons conne connes connard merde putain pute putes salope bite bites couille couilles cul culs
     nique niquer baise baiser chier foutre bordel negre negres nazi nazis viol violer sexe porno pede pedes
     gouine salaud salauds branler chatte nichon nichons zizi zob pisse pisser caca idiot idiote cocu garce
@@ -108,21 +111,22 @@ BLOCK_WORDS = {
     ссать секс порно нацист жид жиды чмо урод мразь дура дурак идиот тупой смерть убить труп""",
 }
 BLOCK_PREFIXES = {
-    "en": "fuck shit cunt nigg whor slut porn rapis pedo paedo dildo wank twat bitch bastard penis vagin sperm "
+    "en": "obscen fuck shit cunt nigg whor slut porn rapis pedo paedo dildo wank twat bitch bastard penis vagin sperm "
           "semen orgas erot masturb pervert nazi homosex genital testic scrot jew gypsy gypsies sexual sexist "
           "hooker prostitut condom pubic pube nipple breast boob butt buttock tampon vomit heroin cocain "
           "murder suicid corpse lynch slaughter massacr genocid terroris bomb sodom incest",
     "fr": "encul nique baise branl putain salop connar foutr pedo porno niqu vagin penis sexe sexu nazi negr "
           "juif juive bougnoul bicot pouffiass poufiass chiott crott merd orgas sperm prostitu drogu suicid "
-          "cadavr tuer tuez tuai tuas nichon bitte",
+          "cadavr tuer tuez tuai tuas nichon bitte fascis meurtr damn assassin",
     "de": "arsch fick hure nutte schlamp fotze schwanz titt neger nazi hitler schwuchtel spast kack piss wichs "
           "porno penis vagina mord drog schei nigg kotz vergewalt dildo sex allah aids jude juden zigeun bums "
-          "puff bordell nackt erotik orgas sperma kondom leich selbstmord",
+          "puff bordell nackt erotik orgas sperma kondom leich selbstmord erot geil depp behindert mafi "
+          "krüppel krüppl schlacht hinricht folter obszön",
     "ru": "хуй хуе хуя хую пизд ебат ебал ебан ебу ёб бляд сучк мудак мудил говн жоп срат ссат пидо пидр "
           "гандон гондон шлюх дерьм секс порн нацис жид педик педо дроч мраз залуп манд трах убий убит "
           "выжр жрал жрат жрёт жру дылд рвот блев случк еврей негр цыган чурк хохл москал черножоп голуб "
           "гомо лесби насил курв стерв сволоч подонк ублюд засран обосс пердe перд пукн сисек сиськ титьк "
-          "наркот героин кокаин бомж",
+          "наркот героин кокаин бомж обмоч люэс сифил гонор мочеис мочев понос быдл",
 }
 
 
