@@ -619,6 +619,18 @@ void TypingEngine::onDrillKey(quint8 typed)
     }
 }
 
+void TypingEngine::beginLessonDrill(const QByteArray &line)
+{
+    m_drill = DrillState{};
+    m_drill.text = line;
+    m_drill.length = int(line.size());
+    m_text.setBytes(line);
+    m_observer->setDrillMessageStyle(MessageStyle::Normal);
+    m_observer->drillProgressChanged(0);
+    if (!line.isEmpty())
+        showDrillNext(quint8(line[0]));
+}
+
 void TypingEngine::showDrillNext(quint8 next)
 {
     const bool exam = m_flags.inputMode == 8;

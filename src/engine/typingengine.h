@@ -80,6 +80,9 @@ class TypingEngine
     void onSecondTick();
     QString speedText(double symbolsPerSecond) const;
     void onDrillKey(quint8 typed);
+    // Lesson part 2 begins on `line`: the drill restarts at its first character, whose
+    // key, finger and drill panel are shown.
+    void beginLessonDrill(const QByteArray &line);
 
     bool pauseSession();
     void resumeSession();
