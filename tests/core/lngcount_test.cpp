@@ -21,9 +21,13 @@ TEST(LanguageFiles, ShippedControlTextCounts)
         {"TForm_new", 4, 33, true},
         {"TForm_del", 5, 8, true},
         {"TForm_mode", 6, 46, true},
+        {"TForm_learn", 7, 52, true},
         {"TForm_settings", 9, 93, true},
         {"TForm_week", 15, 35, true},
         {"TForm_pass", 16, 4, false},
+        {"TForm_p1", 80, 11, true},
+        {"TForm_p2", 81, 10, true},
+        {"TForm_p3", 83, 8, true},
     };
     const QString program = QStringLiteral(QUINDLE_DATA_DIR "/");
     LanguageState languages;

@@ -1,0 +1,20 @@
+#include "modes/lesson/lessonwindows_ui.h"
+
+#include "app/appcontext.h"
+#include "app/windowhandle_widget.h"
+#include "modes/lesson/learn_window.h"
+#include "modes/lesson/p1_window.h"
+#include "modes/lesson/p2_window.h"
+#include "modes/lesson/p3_window.h"
+
+namespace quindle {
+
+void registerLessonWindows(AppContext &ctx)
+{
+    ctx.windows.addFactory(WindowId::Lesson, [&ctx] { return new WidgetWindowHandle(new TForm_learn(ctx)); });
+    ctx.windows.addFactory(WindowId::LessonPart1, [&ctx] { return new WidgetWindowHandle(new TForm_p1(ctx)); });
+    ctx.windows.addFactory(WindowId::LessonPart2, [&ctx] { return new WidgetWindowHandle(new TForm_p2(ctx)); });
+    ctx.windows.addFactory(WindowId::LessonPart3, [&ctx] { return new WidgetWindowHandle(new TForm_p3(ctx)); });
+}
+
+} // namespace quindle

@@ -1,0 +1,47 @@
+#pragma once
+// Lesson part 1, Information: the lesson's explanation and new symbols over the
+// main window's help keyboard; starts the Adaptation drill or skips it.
+
+#include "app/appcontext.h"
+#include "lang/formtexts.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace quindle {
+
+class TForm_p1 final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWindowNumber = 80;
+    static constexpr int kControlTexts = 11;
+
+    explicit TForm_p1(AppContext &ctx, QWidget *parent = nullptr);
+    QString message(int n) const { return m_texts.message(n); }
+
+    void BitBtn_backClick();
+    void BitBtn_beginClick();
+    void BitBtn1Click();
+    void FormActivate();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void connectScreen();
+    void placeOverMainWindow();
+
+    AppContext &m_ctx;
+    FormTexts m_texts{kWindowNumber};
+    bool m_screenConnected = false;
+    QTextEdit *m_information = nullptr;
+    QLabel *m_symbols = nullptr;
+    QPushButton *m_begin = nullptr;
+    QPushButton *m_skip = nullptr;
+};
+
+} // namespace quindle
