@@ -9,6 +9,7 @@
 #include "mainwin/keyboard_widget.h"
 #include "mainwin/keyboardpanel_widget.h"
 #include "mainwin/textlines_view.h"
+#include "mainwin/typingbox_widget.h"
 #include "mainwin/typingpanel_widget.h"
 #include "mainwin/typingscreen_widget.h"
 #include "modes/lesson/improvisation.h"
@@ -86,6 +87,7 @@ bool startAdaptation(AppContext &ctx, bool rewriteFile, const QString &status, c
     screen->rightHand()->move(k.right() + 6, k.top() + 34);
     screen->leftHand()->setVisible(hands);
     screen->rightHand()->setVisible(hands);
+    screen->typingBox()->setLayoutId(ctx.flags.textLayout);
     engine.beginLessonDrill(line);
     screen->update();
     screen->focusTypingBox();
