@@ -7,6 +7,7 @@
 #include "lang/controltexts_ui.h"
 #include "mainwin/handover.h"
 #include "mainwin/helptopics.h"
+#include "mainwin/helpwindows_ui.h"
 #include "mainwin/mainwindowtexts.h"
 #include "mainwin/modeshapes.h"
 #include "mainwin/typingscreen_widget.h"
@@ -294,14 +295,7 @@ void TForm_main::showFirstWindow()
     m_ctx.windows.show(WindowId::Accounts);
 }
 
-void TForm_main::showHelp()
-{
-    const int topic = helpTopicFor(m_ctx.windows);
-    if (WindowHandle *w = m_ctx.windows.get(WindowId::Help)) {
-        w->showWindow();
-        QMetaObject::invokeMethod(dynamic_cast<QObject *>(w), "showTopic", Q_ARG(int, topic));
-    }
-}
+void TForm_main::showHelp() { showHelpForVisibleWindow(m_ctx); }
 
 // ---- MainScreen ---------------------------------------------------------------------------
 
