@@ -12,7 +12,9 @@
 #include "support/testfolders.h"
 
 #include <QDir>
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -169,4 +171,46 @@ TEST(TypingScreen, LooksLikeATypingScreen)
     const QString out = QDir::tempPath() + "/quindle-typing-screen.png";
     s.main->grab().save(out);
     EXPECT_TRUE(QFileInfo::exists(out));
+}
+
+TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
+{
+    Screen s(0);
+    bool exited = false;
+    s.main->setExitHandler([&] { exited = true; });
+    s.ctx.accounts.currentAccount()->trainingCount = 41;
+    s.main->findChild<QAction *>("N_Exit")->trigger();
+    EXPECT_TRUE(exited);
+    const auto stored = [&] {
+        return UserRecord::decode(test::TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
+    };
+    EXPECT_EQ(stored(), 0);
+    s.main->close();
+    EXPECT_EQ(stored(), 41);
+}
+
+TEST(MainWindow, ModeShapeOfAnOpenWindowDoesNothing)
+{
+    Screen s(0);
+    FakeWindow lesson;
+    s.ctx.windows.add(WindowId::Lesson, &lesson);
+    lesson.visible = true;
+    auto *shape = s.main->findChild<QPushButton *>("ShapeLesson");
+    ASSERT_TRUE(shape);
+    QTest::mouseClick(shape, Qt::LeftButton);
+    EXPECT_TRUE(s.sounds.played().isEmpty());
+    EXPECT_EQ(lesson.shown, 0);
+    lesson.visible = false;
+    QTest::mouseClick(shape, Qt::LeftButton);
+    EXPECT_EQ(s.sounds.played().size(), 1);
+    EXPECT_EQ(lesson.shown, 1);
+}
+
+TEST(MainWindow, StatusHintWidthFollowsItsLength)
+{
+    Screen s(0);
+    s.main->setStatusHint("Typing paused");
+    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 11 * 13 + 13);
+    s.main->setStatusHint("Replay is playing now, wait");
+    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 9 * 27);
 }
