@@ -319,23 +319,27 @@ void TForm_main::setMessageLine(const QString &text) { m_screen->setMessageLine(
 
 // ---- the end of a session ------------------------------------------------------------------
 
+static HandOverInputs handOverInputs(const AppContext &ctx, int kind)
+{
+    HandOverInputs in;
+    in.kind = kind;
+    in.examStage = ctx.flags.examStage;
+    in.freeTextSession = ctx.flags.freeTextSession;
+    in.remotePartner = ctx.flags.remotePartner;
+    in.archiveReplay = ctx.run.archiveReplay;
+    in.lessonReplay = ctx.run.lessonReplay;
+    in.examReplay = ctx.run.examReplay;
+    in.tourRunning = ctx.run.tourRunning;
+    in.accuracy = ctx.session.accuracy;
+    in.avgSpeed = ctx.session.avgSpeed;
+    in.lead = ctx.session.typedSymbols - ctx.opponentSession.opponentCount;
+    return in;
+}
+
 void TForm_main::handOverResults()
 {
     m_screen->stopAllTimers();
-    const Mode_2 &s = m_ctx.session;
-    HandOverInputs in;
-    in.kind = s.kind;
-    in.examStage = m_ctx.flags.examStage;
-    in.freeTextSession = m_ctx.flags.freeTextSession;
-    in.remotePartner = m_ctx.flags.remotePartner;
-    in.archiveReplay = m_ctx.run.archiveReplay;
-    in.lessonReplay = m_ctx.run.lessonReplay;
-    in.examReplay = m_ctx.run.examReplay;
-    in.tourRunning = m_ctx.run.tourRunning;
-    in.accuracy = s.accuracy;
-    in.avgSpeed = s.avgSpeed;
-    in.lead = s.typedSymbols - m_ctx.opponentSession.opponentCount;
-    const HandOverDecision d = decideHandOver(in);
+    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, m_ctx.session.kind));
     if (d.hidePanels)
         m_screen->hideSessionPanels();
     if (d.addToAccountAndSave) {
@@ -380,15 +384,8 @@ void TForm_main::replayExit()
     m_screen->stopAllTimers();
     m_screen->hideSessionPanels();
     clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
-    HandOverInputs in;
-    in.kind = KindReplay;
-    in.examStage = m_ctx.flags.examStage;
-    in.freeTextSession = m_ctx.flags.freeTextSession;
-    in.archiveReplay = m_ctx.run.archiveReplay;
-    in.lessonReplay = m_ctx.run.lessonReplay;
-    in.examReplay = m_ctx.run.examReplay;
-    in.tourRunning = m_ctx.run.tourRunning;
-    HandOverDecision d = decideHandOver(in);
+    const int kind = m_ctx.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
+    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, kind));
     // Leaving a replay never grades it again.
     m_ctx.run.evaluateResults = false;
     if (d.window != WindowId::Main)

@@ -9,7 +9,7 @@
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingpanel_widget.h"
 #include "mainwin/typingscreen_widget.h"
-#include "support/testfolders.h"
+#include "support/testapp.h"
 
 #include <QDir>
 #include <QAction>
@@ -22,38 +22,15 @@ using namespace quindle;
 
 namespace {
 
-class FakeWindow final : public WindowHandle {
-public:
-    void showWindow() override { visible = true, ++shown; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    bool visible = false;
-    int shown = 0;
-};
+using test::FakeWindow;
 
-struct Screen {
-    test::TestFolders folders{true};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
+struct Screen : test::TestApp {
     FakeWindow results;
     std::unique_ptr<TForm_main> main;
 
     explicit Screen(int lineEndMode)
     {
-        ctx.language.defaultLanguageName = "eng";
-        QDir().mkpath(folders.dataFolder());
-        UserRecord r;
-        r.name = "Anna";
-        r.layout = LayoutEng;
-        newAccountDefaults(r, folders.programFolder(), clock.now());
-        r.lineEndMode = lineEndMode;
-        EXPECT_TRUE(ctx.accounts.appendAccount(r));
-        ctx.accounts.loadAccounts();
-        ctx.accounts.selectAccount(0);
-        ctx.accounts.setAccountActive(true);
+        openAccount("Anna", LayoutEng, lineEndMode);
         ctx.windows.add(WindowId::LessonResults, &results);
         main = std::make_unique<TForm_main>(ctx);
         main->show();
