@@ -111,7 +111,7 @@ BLOCK_WORDS = {
     ссать секс порно нацист жид жиды чмо урод мразь дура дурак идиот тупой смерть убить труп""",
 }
 BLOCK_PREFIXES = {
-    "en": "obscen fuck shit cunt nigg whor slut porn rapis pedo paedo dildo wank twat bitch bastard penis vagin sperm "
+    "en": "sex opium obscen fuck shit cunt nigg whor slut porn rapis pedo paedo dildo wank twat bitch bastard penis vagin sperm "
           "semen orgas erot masturb pervert nazi homosex genital testic scrot jew gypsy gypsies sexual sexist "
           "hooker prostitut condom pubic pube nipple breast boob butt buttock tampon vomit heroin cocain "
           "murder suicid corpse lynch slaughter massacr genocid terroris bomb sodom incest",
