@@ -9,6 +9,7 @@
 #include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"
 #include "mainwin/mainwindowtexts.h"
+#include "mainwin/modeshape_widget.h"
 #include "mainwin/modeshapes.h"
 #include "mainwin/typingscreen_widget.h"
 
@@ -178,19 +179,14 @@ void TForm_main::buildModeShapes()
         const ModeShape *shape = modeShape(name);
         if (!shape)
             continue;
-        auto *b = new QPushButton(m_screen);
+        auto *b = new ModeShapeArea(m_screen);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(shape->area);
         b->setToolTip(QString::fromLatin1(shape->hint));
-        b->setFlat(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"
-                                        "QPushButton:hover{background:rgba(255,255,255,40);border-radius:10px;}"));
         b->lower();
         const WindowId target = window;
         const char *shapeName = name;
-        connect(b, &QPushButton::pressed, this, [this, shapeName, target] { shapePressed(shapeName, target); });
+        connect(b, &ModeShapeArea::pressed, this, [this, shapeName, target] { shapePressed(shapeName, target); });
     }
 }
 

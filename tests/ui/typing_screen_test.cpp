@@ -172,7 +172,7 @@ TEST(MainWindow, ModeShapeOfAnOpenWindowDoesNothing)
     FakeWindow lesson;
     s.ctx.windows.add(WindowId::Lesson, &lesson);
     lesson.visible = true;
-    auto *shape = s.main->findChild<QPushButton *>("ShapeLesson");
+    auto *shape = s.main->findChild<QAbstractButton *>("ShapeLesson");
     ASSERT_TRUE(shape);
     QTest::mouseClick(shape, Qt::LeftButton);
     EXPECT_TRUE(s.sounds.played().isEmpty());
