@@ -191,3 +191,15 @@ TEST(MainWindow, StatusHintWidthFollowsItsLength)
     s.main->setStatusHint("Replay is playing now, wait");
     EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 9 * 27);
 }
+
+TEST(TypingScreen, SpaceEndsLinesAndIsLoggedAsALineEnd)
+{
+    Screen s(2);
+    s.start("ab\r\ncd\r\n");
+    s.type("ab cd");
+    ASSERT_EQ(s.log().size(), 5u);
+    EXPECT_EQ(s.log()[2].symbol, 0);
+    EXPECT_FALSE(s.log()[2].isMistype());
+    EXPECT_EQ(s.ctx.session.typedSymbols, 4);
+    EXPECT_EQ(s.ctx.session.rightCorrect + s.ctx.session.leftCorrect, 5);
+}
