@@ -111,7 +111,7 @@ BLOCK_WORDS = {
     ссать секс порно нацист жид жиды чмо урод мразь дура дурак идиот тупой смерть убить труп""",
 }
 BLOCK_PREFIXES = {
-    "en": "obscen fuck shit cunt nigg whor slut porn rapis pedo paedo dildo wank twat bitch bastard penis vagin sperm "
+    "en": "ovulat sex opium obscen fuck shit cunt nigg whor slut porn rapis pedo paedo dildo wank twat bitch bastard penis vagin sperm "
           "semen orgas erot masturb pervert nazi homosex genital testic scrot jew gypsy gypsies sexual sexist "
           "hooker prostitut condom pubic pube nipple breast boob butt buttock tampon vomit heroin cocain "
           "murder suicid corpse lynch slaughter massacr genocid terroris bomb sodom incest",
@@ -126,7 +126,7 @@ BLOCK_PREFIXES = {
           "гандон гондон шлюх дерьм секс порн нацис жид педик педо дроч мраз залуп манд трах убий убит "
           "выжр жрал жрат жрёт жру дылд рвот блев случк еврей негр цыган чурк хохл москал черножоп голуб "
           "гомо лесби насил курв стерв сволоч подонк ублюд засран обосс пердe перд пукн сисек сиськ титьк "
-          "наркот героин кокаин бомж обмоч люэс сифил гонор мочеис мочев понос быдл",
+          "наркот героин кокаин бомж обмоч люэс сифил гонор мочеис мочев понос быдл выжир",
 }
 
 
