@@ -156,8 +156,17 @@ bool TypingScreen::startSession(const QString &path, int kind)
         m_textPanel->showExamStrip(0);
     }
     m_typingBox->setLayoutId(m_ctx.flags.textLayout);
-    if (!m_engine->startSession(path, kind))
+    // The hands are shown before the engine lights the first finger, so that a
+    // screen coming from a drill does not keep the drill's last finger lit.
+    const bool handsBefore = m_leftHand->isVisible();
+    const bool hands = a ? a->showHands : true;
+    m_leftHand->setVisible(hands);
+    m_rightHand->setVisible(hands);
+    if (!m_engine->startSession(path, kind)) {
+        m_leftHand->setVisible(handsBefore);
+        m_rightHand->setVisible(handsBefore);
         return false;
+    }
     applyAccount();
     m_textPanel->show();
     update();
@@ -176,9 +185,6 @@ bool TypingScreen::startSession(const QString &path, int kind)
     m_keyboardPanel->showSessionButtons(!replay && !m_ctx.flags.remotePartner);
     const bool showStats = replay ? (a ? a->statsWhileReplay : true) : (a ? a->statsWhileTyping : true);
     m_stats->setVisible(showStats);
-    const bool hands = a ? a->showHands : true;
-    m_leftHand->setVisible(hands);
-    m_rightHand->setVisible(hands);
     stackPanels(kind);
     if (replay) {
         m_replay->sessionStarted();

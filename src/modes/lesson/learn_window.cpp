@@ -198,7 +198,7 @@ void TForm_learn::buildControls()
     chartBox->setObjectName(QStringLiteral("GroupBox1"));
     auto *chartRow = new QHBoxLayout(chartBox);
     m_chart = new LessonChart(chartBox);
-    m_chart->setMinimumSize(470, 190);
+    m_chart->setMinimumSize(560, 200);
     chartRow->addWidget(m_chart, 1);
     auto *radios = new QVBoxLayout;
     auto *group = new QButtonGroup(this);
@@ -217,7 +217,7 @@ void TForm_learn::buildControls()
     m_calendar->setObjectName(QStringLiteral("MonthCalendar1"));
     m_calendar->setToolTip(english("MonthCalendar1", TextSlot::Hint));
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_calendar->setMaximumWidth(250);
+    m_calendar->setMaximumWidth(240);
     chartRow->addWidget(m_calendar);
     root->addWidget(chartBox, 1);
 

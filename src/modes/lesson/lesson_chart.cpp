@@ -37,7 +37,7 @@ LessonChart::LessonChart(QWidget *parent) : QChartView(parent)
     m_x = new QBarCategoryAxis;
     m_y = new QValueAxis;
     QFont small = m_x->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
+    small.setPointSizeF(small.pointSizeF() * 0.7);
     m_x->setLabelsFont(small);
     m_y->setLabelsFont(small);
     m_y->setLabelFormat(QStringLiteral("%.0f"));
@@ -65,8 +65,9 @@ void LessonChart::setSeries(const ChartSeries &series)
         sets[i]->append(values);
     }
     QStringList categories;
+    // The labels' leading blanks only pushed the numbers off the bars' edge.
     for (const ChartSeries::Point &p : series.points)
-        categories << p.label;
+        categories << p.label.trimmed();
     m_x->clear();
     m_x->append(categories);
     m_y->setRange(0, series.axisMax);

@@ -77,8 +77,12 @@ bool startAdaptation(AppContext &ctx, bool rewriteFile, const QString &status, c
     keys->showSessionButtons(false);
     for (int zone = 0; zone < 10; ++zone)
         keys->setCounter(zone, 0);
+    DrillPanel *panel = screen->drillPanel();
+    panel->setStrip(status);
+    panel->adjustSize();
+    panel->move((screen->width() - panel->width()) / 2, std::max(0, (screen->height() - panel->height()) / 7));
     screen->showDrillPanel(true);
-    const QRect drill = screen->drillPanel()->geometry();
+    const QRect drill = panel->geometry();
     keys->move((screen->width() - keys->width()) / 2, int(1.4 * drill.top()) + drill.height());
     keys->show();
     const bool hands = a ? a->showHands : true;
