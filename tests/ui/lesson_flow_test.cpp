@@ -4,6 +4,7 @@
 #include "app/appcontext.h"
 #include "app/virtualclock.h"
 #include "app/windowhandle_widget.h"
+#include "engine/recordfile.h"
 #include "mainwin/main_window.h"
 #include "mainwin/keyboard_widget.h"
 #include "mainwin/typingbox_widget.h"
@@ -304,4 +305,56 @@ TEST(LessonFlow, SkippingThePartsFollowsTheGrades)
     p2->hide();
     l.ctx.windows.show(WindowId::LessonPart2);
     EXPECT_TRUE(Lesson::enabled(p2, "BitBtn1"));
+}
+
+TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
+{
+    Lesson l([](UserRecord &r) {
+        r.lessons[0].bestAccuracyGrade = 20;
+        r.lessons[0].bestTryOn.year = 124;
+        r.lessons[0].bestTryOn.mday = 3;
+        r.lessons[0].bestTryIndex = 0;
+        r.lessons[0].tries = 1;
+    });
+    // Without the record file the buttons stay off.
+    l.ctx.windows.show(WindowId::Lesson);
+    TForm_learn *learn = l.learn();
+    EXPECT_FALSE(Lesson::enabled(learn, "BitBtn5"));
+    learn->hide();
+
+    Mode_2 typed;
+    typed.kind = KindRealization;
+    typed.totalSymbols = 3;
+    typed.typedSymbols = 3;
+    for (const char c : QByteArray("asd"))
+        typed.keystrokeLog.push_back(Printed_sym{200, quint8(c)});
+    const QString folder = l.folders.dataFolder() + "users/Anna_eng/learn/";
+    QDir().mkpath(folder);
+    QFile out(folder + "learn0100_eng.qlr");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    RecordHeader header;
+    header.number = 1;
+    header.textName = "library\\eng\\lessons\\les01_4.txt";
+    writeRecord(typed, header, out, LayoutEng, "Anna", 0, l.account().lessons[0].bestTryOn);
+    out.close();
+
+    l.ctx.windows.show(WindowId::Lesson);
+    ASSERT_TRUE(Lesson::enabled(learn, "BitBtn5"));
+    EXPECT_TRUE(Lesson::enabled(learn, "BitBtn2"));
+    Lesson::click(learn, "BitBtn5");
+    EXPECT_FALSE(learn->isVisible());
+    EXPECT_TRUE(l.ctx.run.lessonReplay);
+    EXPECT_EQ(l.ctx.session.kind, KindReplay);
+    EXPECT_EQ(l.ctx.session.keystrokeLog.size(), 3u);
+    EXPECT_TRUE(QFileInfo::exists(l.program("system/temp_text.txt")));
+    EXPECT_EQ(l.ctx.lesson.lessonFiles[3], "system\\temp_text.txt");
+    EXPECT_EQ(l.main->statusPanel(3), "Realization Replay");
+
+    emit l.screen().replayExitRequested();
+    EXPECT_TRUE(learn->isVisible());
+    EXPECT_EQ(l.results.shown, 0);
+    // No report window in this build: the button does nothing more.
+    Lesson::click(learn, "BitBtn2");
+    EXPECT_FALSE(l.ctx.lesson.selectRecommended);
+    EXPECT_TRUE(l.messages.shown().empty());
 }
