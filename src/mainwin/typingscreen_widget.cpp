@@ -261,8 +261,10 @@ void TypingScreen::applyAccount()
     if (picture.isEmpty() || !QFileInfo::exists(picture))
         picture = joinPath(m_ctx.programFolder, QStringLiteral("ql_pro_back1.jpg"));
     if (picture != m_backgroundPath) {
+        // Decoded at the next paint: at start-up that comes after the splash is up.
         m_backgroundPath = picture;
-        m_background.load(picture);
+        m_background = QPixmap();
+        m_backgroundLoaded = false;
         m_composed = QPixmap();
         update();
     }
@@ -435,8 +437,12 @@ void TypingScreen::paintEvent(QPaintEvent *e)
     p.drawPixmap(r, m_composed, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
-void TypingScreen::paintPicture(QPainter &p, const QRect &r) const
+void TypingScreen::paintPicture(QPainter &p, const QRect &r)
 {
+    if (!m_backgroundLoaded) {
+        m_backgroundLoaded = true;
+        m_background.load(m_backgroundPath);
+    }
     if (m_background.isNull()) {
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, QColor(0xe9, 0xf1, 0xf7));

@@ -134,7 +134,7 @@ protected:
 
 private:
     void ensurePanels();
-    void paintPicture(QPainter &p, const QRect &r) const;
+    void paintPicture(QPainter &p, const QRect &r);
     void applyPanelColours();
     void refreshLines();
     void stackPanels(int kind);
@@ -167,6 +167,7 @@ private:
 
     QPixmap m_background;
     QPixmap m_composed;
+    bool m_backgroundLoaded = false;
     QString m_backgroundPath;
     int m_typedInLine = 0;
     QByteArray m_animationSymbols;
