@@ -7,6 +7,8 @@
 #include "mainwin/mainrunstate.h"
 #include "mainwin/mainscreen.h"
 
+#include <QFileInfo>
+
 namespace quindle {
 
 // Every window that the global stop hides (the main window stays).
@@ -85,8 +87,12 @@ void MainCommands::restartSession()
     const int kind = m_ctx.session.kind;
     const QString &name = m_run.currentTextName;
     if (kind == KindImprovisation) {
-        const QString &root = m_ctx.flags.problemSession ? m_ctx.dataFolder : m_ctx.programFolder;
-        m_screen.startSession(joinPath(root, name), KindImprovisation);
+        // The generated Improvisation text and the Problem-symbols drills live in the data
+        // folder; only the shipped texts (lesson 14 of two layouts) in the program folder.
+        QString path = joinPath(m_ctx.dataFolder, name);
+        if (!m_ctx.flags.problemSession && !QFileInfo::exists(path))
+            path = joinPath(m_ctx.programFolder, name);
+        m_screen.startSession(path, KindImprovisation);
         m_screen.setMessageLine(m_message(36));
     } else if (kind == KindRealization) {
         m_screen.startSession(m_ctx.flags.freeTextSession ? fsPath(name) : joinPath(m_ctx.programFolder, name),

@@ -139,3 +139,16 @@ TEST(HandOver, Routing)
     EXPECT_TRUE(decideHandOver({.kind = 6, .examStage = 3, .lead = 0}).raceAgain);
     EXPECT_FALSE(decideHandOver({.kind = 6, .examStage = 3, .lead = 0}).hidePanels);
 }
+
+TEST(MainCommands, RestartFindsTheGeneratedImprovisationInTheDataFolder)
+{
+    Fixture f;
+    f.openAccount();
+    const QString name = "library\\eng\\lessons\\les03_3.txt";
+    test::TestFolders::writeFile(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt", "asdf\r\n");
+    f.ctx.session.kind = KindImprovisation;
+    f.ctx.run.currentTextName = name;
+    f.commands.restartSession();
+    EXPECT_TRUE(f.screen.calls.contains(QString("start %1 3").arg(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt")))
+        << f.screen.calls.join(", ").toStdString();
+}
