@@ -5,6 +5,7 @@
 #include "app/appcontext.h"
 #include "extras/settingswindows_ui.h"
 #include "mainwin/helpwindows_ui.h"
+#include "modes/lesson/resultwindows_ui.h"
 
 namespace quindle {
 
@@ -15,6 +16,7 @@ void registerWindows(AppContext &ctx)
     registerSettingsWindows(ctx);
     registerHelpWindows(ctx);
     registerModeWindows(ctx);
+    registerResultWindows(ctx);
 }
 
 } // namespace quindle

@@ -21,9 +21,11 @@ TEST(LanguageFiles, ShippedControlTextCounts)
         {"TForm_new", 4, 33, true},
         {"TForm_del", 5, 8, true},
         {"TForm_mode", 6, 46, true},
+        {"TForm_res", 8, 53, true},
         {"TForm_settings", 9, 93, true},
         {"TForm_week", 15, 35, true},
         {"TForm_pass", 16, 4, false},
+        {"TForm_report0", 22, 68, true},
     };
     const QString program = QStringLiteral(QUINDLE_DATA_DIR "/");
     LanguageState languages;
