@@ -322,10 +322,12 @@ void TForm_res::buildControls()
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundBrush(QColor(0xF7, 0xF9, 0xFC));
+    chart->setPlotAreaBackgroundVisible(true);
     auto *x = new QValueAxis;
     auto *y = new QValueAxis;
-    x->setLabelFormat(QStringLiteral("%d"));
-    y->setLabelFormat(QStringLiteral("%d"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     m_series->attachAxis(x);
@@ -356,7 +358,7 @@ void TForm_res::buildControls()
             m_report = b;
     }
     root->addLayout(buttons);
-    resize(780, 680);
+    setMinimumSize(800, 720);
 }
 
 void TForm_res::loadTexts()
