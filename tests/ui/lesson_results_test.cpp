@@ -7,6 +7,7 @@
 #include "modes/lesson/resultwindows_ui.h"
 #include "support/lessonfixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -248,6 +249,7 @@ TEST(LessonResults, LooksClean)
     ResultsFixture f;
     f.finishSession(3.6, 97.8, 2);
     TForm_res *w = f.handOver();
+    QApplication::processEvents();
     w->grab().save("/tmp/lesson_results.png");
     w->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
     w->grab().save("/tmp/lesson_results_rec.png");

@@ -29,6 +29,9 @@ QFont font(double px, bool serif, bool bold = false, bool italic = false)
     f.setPixelSize(std::max(1, int(std::lround(px))));
     f.setBold(bold);
     f.setItalic(italic);
+    // A tiny letter spacing turns ligatures off, so that "fi" stays two letters for
+    // anyone who copies or searches the PDF.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.01);
     return f;
 }
 
@@ -90,10 +93,17 @@ double sectionTable(QPainter &p, const QRectF &area, const lesson::ReportSection
          Qt::AlignLeft | Qt::AlignVCenter);
     double y = area.top() + 22;
     for (const lesson::ReportValue &v : s.values) {
-        text(p, QRectF(area.left() + 10, y, area.width() * 0.52, rowH), v.caption, font(11.5, false), kMuted,
+        // The value takes whatever its caption leaves free.
+        const QFont captionFont = font(11.5, false);
+        const double captionW = std::min(area.width() * 0.6, QFontMetricsF(captionFont).horizontalAdvance(v.caption) + 4);
+        text(p, QRectF(area.left() + 10, y, captionW, rowH), v.caption, captionFont, kMuted,
              Qt::AlignLeft | Qt::AlignVCenter);
-        text(p, QRectF(area.left() + area.width() * 0.5, y, area.width() * 0.5 - 8, rowH), v.value,
-             font(11.5, false, true), kInk, Qt::AlignRight | Qt::AlignVCenter);
+        const double valueLeft = area.left() + 10 + captionW + 8;
+        const double valueW = area.right() - 8 - valueLeft;
+        QFont valueFont = font(11.5, false, true);
+        for (double px = 10.5; px >= 7.5 && QFontMetricsF(valueFont).horizontalAdvance(v.value) > valueW; px -= 1)
+            valueFont = font(px, false, true);
+        text(p, QRectF(valueLeft, y, valueW, rowH), v.value, valueFont, kInk, Qt::AlignRight | Qt::AlignVCenter);
         y += rowH;
         p.setPen(QPen(kRule, 0.6));
         p.drawLine(QPointF(area.left() + 6, y), QPointF(area.right(), y));
@@ -152,7 +162,7 @@ void lineChart(QPainter &p, const QRectF &box, const QString &title, const std::
 void barChart(QPainter &p, const QRectF &box, const QString &title, const QList<lesson::ReportBar> &bars, int top)
 {
     const QRectF plot = chartBox(p, box, title);
-    axesFrame(p, plot, top, 4);
+    axesFrame(p, plot, top, top % 4 == 0 ? 4 : 5);
     const int n = int(bars.size());
     const double slot = n > 0 ? plot.width() / n : 0;
     for (int i = 0; i < n; ++i) {
@@ -235,7 +245,7 @@ void progressPage(QPainter &p, double w, const ReportContent &c)
 {
     const double y0 = header(p, w, c);
     const double left = 50, width = w - 100;
-    static const double fractions[] = {0.11, 0.19, 0.235, 0.08, 0.12, 0.105, 0.16};
+    static const double fractions[] = {0.115, 0.15, 0.255, 0.08, 0.12, 0.11, 0.17};
     QList<double> xs{left};
     for (double f : fractions)
         xs << xs.last() + f * width;
@@ -258,8 +268,8 @@ void progressPage(QPainter &p, double w, const ReportContent &c)
             QColor ink = kInk;
             if (i == 5)
                 ink = storedColour(c.bars[0].value(r + 1).colour).darker(112);
-            text(p, QRectF(xs[i + 1] + 4, y, xs[i + 2] - xs[i + 1] - 8, rowH), row.values[size_t(i)],
-                 font(10.5, false, i == 5), ink, Qt::AlignHCenter | Qt::AlignVCenter);
+            text(p, QRectF(xs[i + 1] + 3, y, xs[i + 2] - xs[i + 1] - 6, rowH), row.values[size_t(i)],
+                 font(10, false, i == 5), ink, Qt::AlignHCenter | Qt::AlignVCenter);
         }
         y += rowH;
     }

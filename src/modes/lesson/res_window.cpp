@@ -312,7 +312,7 @@ void TForm_res::buildControls()
     follow->addStretch();
     rl->addLayout(follow);
     m_pages->addTab(recPage, english("TabSheet2", P::TabCaption));
-    m_pages->setMinimumHeight(230);
+    m_pages->setMinimumHeight(200);
     root->addWidget(m_pages, 1);
 
     m_series = new QLineSeries;
@@ -336,7 +336,7 @@ void TForm_res::buildControls()
     m_chart->setObjectName(QStringLiteral("Chart1"));
     m_chart->setToolTip(english("Chart1", P::Hint));
     m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumHeight(170);
+    m_chart->setMinimumHeight(210);
     root->addWidget(m_chart);
 
     auto *buttons = new QHBoxLayout;
@@ -504,14 +504,19 @@ void TForm_res::drawChart(quint32 colour)
         auto *v = qobject_cast<QValueAxis *>(axis);
         if (!v)
             continue;
-        if (axis->orientation() == Qt::Horizontal)
-            v->setRange(0, qMax<qsizetype>(1, points.size() - 1));
-        else
-            v->setRange(0, top + 1);
-        v->setTickType(QValueAxis::TicksDynamic);
-        v->setTickAnchor(0);
-        const double span = axis->orientation() == Qt::Horizontal ? double(points.size()) : double(top + 1);
-        v->setTickInterval(qMax(1.0, std::ceil(span / 10.0)));
+        if (axis->orientation() == Qt::Horizontal) {
+            const double span = double(qMax<qsizetype>(1, points.size() - 1));
+            v->setRange(0, span);
+            v->setTickType(QValueAxis::TicksDynamic);
+            v->setTickAnchor(0);
+            v->setTickInterval(qMax(1.0, std::ceil(span / 10.0)));
+        } else {
+            // Five even steps of whole symbols.
+            const int step = (top + 5) / 5;
+            v->setTickType(QValueAxis::TicksFixed);
+            v->setRange(0, step * 5);
+            v->setTickCount(6);
+        }
     }
 }
 
