@@ -19,34 +19,38 @@ export XDG_DATA_HOME="$tmp/xdg" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 now_ms() { date +%s%3N; }
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 
 run_once() {
   local label=$1
   cd "$build/program"
+  local events="$tmp/events.$label"
+  (xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
+     case "$line" in MapNotify*|UnmapNotify*) echo "$(now_ms) ${line%% *}" ;; esac
+   done) > "$events" &
+  local watcher=$!
+  sleep 0.3
   local t0; t0=$(now_ms)
   "$build/quindle" >/dev/null 2>&1 &
   local pid=$!
-  local splash_ms="" first_ms=""
-  while [ -z "$splash_ms" ]; do
-    [ -n "$(visible '^Quindle PRO splash')" ] && splash_ms=$(( $(now_ms) - t0 ))
-    [ $(( $(now_ms) - t0 )) -gt 10000 ] && break
-  done
-  while [ -z "$first_ms" ]; do
-    [ -z "$(visible '^Quindle PRO splash')" ] && first_ms=$(( $(now_ms) - t0 ))
-    [ $(( $(now_ms) - t0 )) -gt 15000 ] && break
-  done
-  sleep 2
+  sleep 4
+  # The main window maps first, then the splash; the splash's unmap is followed by the first window.
+  local splash_ms first_ms
+  splash_ms=$(awk -v t0="$t0" '$2=="MapNotify"{n++; if(n==2){print $1-t0; exit}}' "$events")
+  first_ms=$(awk -v t0="$t0" '$2=="UnmapNotify"{u=1} u && $2=="MapNotify"{print $1-t0; exit}' "$events")
   local rss_kb; rss_kb=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
   local c0; c0=$(awk '{print $14 + $15}' /proc/$pid/stat)
+  local w0; w0=$(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/$pid/status)
   sleep 3
   local c1; c1=$(awk '{print $14 + $15}' /proc/$pid/stat)
+  local w1; w1=$(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/$pid/status)
   local hz; hz=$(getconf CLK_TCK)
   # Qt Gui itself links the GL dispatch libraries; what counts is a GL integration or driver being loaded.
   local gl; gl=$(grep -E 'glx-integration|egl-integration|_dri\.so|libgallium|libGLX_mesa|swrast' /proc/$pid/maps | wc -l || true)
-  kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
-  printf '%-12s splash %5s ms   splash shown for %5s ms (target 2000..2050)   idle RSS %6.1f MiB   idle CPU %5.2f %%   GL driver/integration maps %s\n' \
-    "$label" "$splash_ms" "$(( first_ms - splash_ms ))" "$(echo "$rss_kb/1024" | bc -l)" "$(echo "($c1-$c0)*100/$hz/3" | bc -l)" "$gl"
+  kill $pid $watcher 2>/dev/null; wait $pid 2>/dev/null || true
+  pkill -P $watcher 2>/dev/null || true
+  printf '%-12s splash up %4s ms after start   first window %4s ms after the splash   idle RSS %5.1f MiB   idle CPU %4.2f %% (%s wake-ups/s)   GL driver maps %s\n' \
+    "$label" "$splash_ms" "$(( first_ms - splash_ms ))" "$(echo "$rss_kb/1024" | bc -l)" \
+    "$(echo "($c1-$c0)*100/$hz/3" | bc -l)" "$(( (w1 - w0) / 3 ))" "$gl"
 }
 
 run_once "first start"

@@ -63,6 +63,13 @@ fi
 if ! printf 'ab\r\nc\r\n' | cmp -s - "$tmp/good.txt"; then
   echo "FAIL: good record: rebuilt text differs"; status=1
 fi
+# replay: the record's keystrokes through the evaluation, statistics as JSON.
+out=$("$qltool" replay "$tmp/good.qlr"); rc=$?
+[ "$rc" -eq 0 ] || { echo "FAIL: replay: exit $rc"; status=1; }
+printf '%s' "$out" | python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["totalSymbols"] == 3 and d["typedSymbols"] == 3 and len(d["leftMistypesBySymbol"]) == 70 and len(d["fingerMistypes"]) == 9, d' \
+  || { echo "FAIL: replay: unexpected JSON"; status=1; }
+expect_fail "replay of a missing record" replay "$tmp/none.qlr"
+expect_fail "replay of a count beyond the file" replay "$tmp/beyond.qlr"
 expect_fail "missing users.dat" accounts show "$tmp/users.dat"
 expect_fail "folder as users.dat" accounts show "$tmp"
 # accounts show: whole records only, texts decoded from the account's code page.

@@ -1,5 +1,8 @@
 #include "accounts/mode_window.h"
 
+#include "lang/languagefiles.h"
+#include "lang/richtext_view.h"
+
 #include "accounts/controltexts_ui.h"
 #include "accounts/modepicture_widget.h"
 #include "accounts/planbar_chart.h"
@@ -302,7 +305,12 @@ void TForm_mode::showMode()
         const QSignalBlocker block(m_combo);
         m_combo->setCurrentIndex(i);
     }
-    m_description->setPlainText(m_texts.message(ModeMenu::descriptionMessage(i)));
+    // The description is a rich-text document of the interface language; the message
+    // list holds the same text for a language that ships no document.
+    const QString doc = documentPath(QString::fromLatin1(ModeMenu::modes()[size_t(i)].descriptionFile), m_ctx.programFolder,
+                                     m_ctx.language);
+    if (!loadRichTextInto(m_description, doc))
+        m_description->setPlainText(m_texts.message(ModeMenu::descriptionMessage(i)));
     m_ctx.status->setStatusPanel(3, m_texts.message(ModeMenu::chooseStatusMessage(i)));
     m_ctx.status->setStatusPanel(4, QStringLiteral("Press F1 to view help"));
 }

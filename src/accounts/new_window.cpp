@@ -1,5 +1,7 @@
 #include "accounts/new_window.h"
 
+#include "lang/richtext_view.h"
+
 #include "accounts/accountfolder.h"
 #include "app/appcontext.h"
 #include "app/clock.h"
@@ -322,40 +324,10 @@ void TForm_new::showStep()
     loadExplanation();
 }
 
-// The step explanations are short rich-text files; their plain text is shown.
-static QString plainTextOf(const QByteArray &bytes)
-{
-    QString text = QString::fromLatin1(bytes);
-    if (!text.startsWith(QLatin1String("{\\rtf")))
-        return text;
-    static const QRegularExpression hidden(
-        QStringLiteral("\\{\\\\\\*[^{}]*\\}|\\{\\\\(fonttbl|colortbl|stylesheet)[^}]*(\\}[^}]*)*\\}"));
-    static const QRegularExpression par(QStringLiteral("\\\\par[d]?\\b ?"));
-    static const QRegularExpression hex(QStringLiteral("\\\\'([0-9a-fA-F]{2})"));
-    static const QRegularExpression word(QStringLiteral("\\\\[a-zA-Z]+-?\\d* ?"));
-    text.remove(hidden);
-    text.replace(QStringLiteral("\\pard"), QString());
-    text.replace(par, QStringLiteral("\n"));
-    QString out;
-    qsizetype last = 0;
-    for (auto it = hex.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
-        const char byte = char(m.captured(1).toInt(nullptr, 16));
-        out += QString::fromLatin1(&byte, 1);
-        last = m.capturedEnd();
-    }
-    out += text.mid(last);
-    out.remove(word);
-    out.remove(QLatin1Char('{'));
-    out.remove(QLatin1Char('}'));
-    return out.trimmed();
-}
-
 void TForm_new::loadExplanation()
 {
-    QFile file(W::stepExplanationPath(m_ctx.programFolder, m_languageFolder, m_wizard.step()));
-    m_explanation->setPlainText(file.open(QIODevice::ReadOnly) ? plainTextOf(file.readAll()) : QString());
+    if (!loadRichTextInto(m_explanation, W::stepExplanationPath(m_ctx.programFolder, m_languageFolder, m_wizard.step())))
+        m_explanation->clear();
     // Without an explanation the step takes the whole window.
     m_explanation->setVisible(!m_explanation->toPlainText().isEmpty());
 }

@@ -26,6 +26,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QuindleApplication app(argc, argv);
+    // The title is set before anything can be said, so that every message box carries it.
+    QApplication::setApplicationDisplayName(QStringLiteral("Quindle PRO Typing Tutor"));
     // Dates follow the user's locale ("%x"); numbers stay in the C form the formats expect.
     std::setlocale(LC_TIME, "");
     std::setlocale(LC_NUMERIC, "C");
@@ -50,7 +52,6 @@ int main(int argc, char **argv)
     if (!language.ok)
         return 0;
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Quindle PRO Typing Tutor"));
     AppContext ctx({clock, messages, sounds, shell}, folders);
     ctx.language.defaultLanguageId = language.id;
     ctx.language.defaultLanguageName = language.name;

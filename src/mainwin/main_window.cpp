@@ -9,6 +9,7 @@
 #include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"
 #include "mainwin/mainwindowtexts.h"
+#include "mainwin/modeshape_widget.h"
 #include "mainwin/modeshapes.h"
 #include "mainwin/typingscreen_widget.h"
 
@@ -178,19 +179,14 @@ void TForm_main::buildModeShapes()
         const ModeShape *shape = modeShape(name);
         if (!shape)
             continue;
-        auto *b = new QPushButton(m_screen);
+        auto *b = new ModeShapeArea(m_screen);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(shape->area);
         b->setToolTip(QString::fromLatin1(shape->hint));
-        b->setFlat(true);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"
-                                        "QPushButton:hover{background:rgba(255,255,255,40);border-radius:10px;}"));
         b->lower();
         const WindowId target = window;
         const char *shapeName = name;
-        connect(b, &QPushButton::pressed, this, [this, shapeName, target] { shapePressed(shapeName, target); });
+        connect(b, &ModeShapeArea::pressed, this, [this, shapeName, target] { shapePressed(shapeName, target); });
     }
 }
 
@@ -319,23 +315,27 @@ void TForm_main::setMessageLine(const QString &text) { m_screen->setMessageLine(
 
 // ---- the end of a session ------------------------------------------------------------------
 
+static HandOverInputs handOverInputs(const AppContext &ctx, int kind)
+{
+    HandOverInputs in;
+    in.kind = kind;
+    in.examStage = ctx.flags.examStage;
+    in.freeTextSession = ctx.flags.freeTextSession;
+    in.remotePartner = ctx.flags.remotePartner;
+    in.archiveReplay = ctx.run.archiveReplay;
+    in.lessonReplay = ctx.run.lessonReplay;
+    in.examReplay = ctx.run.examReplay;
+    in.tourRunning = ctx.run.tourRunning;
+    in.accuracy = ctx.session.accuracy;
+    in.avgSpeed = ctx.session.avgSpeed;
+    in.lead = ctx.session.typedSymbols - ctx.opponentSession.opponentCount;
+    return in;
+}
+
 void TForm_main::handOverResults()
 {
     m_screen->stopAllTimers();
-    const Mode_2 &s = m_ctx.session;
-    HandOverInputs in;
-    in.kind = s.kind;
-    in.examStage = m_ctx.flags.examStage;
-    in.freeTextSession = m_ctx.flags.freeTextSession;
-    in.remotePartner = m_ctx.flags.remotePartner;
-    in.archiveReplay = m_ctx.run.archiveReplay;
-    in.lessonReplay = m_ctx.run.lessonReplay;
-    in.examReplay = m_ctx.run.examReplay;
-    in.tourRunning = m_ctx.run.tourRunning;
-    in.accuracy = s.accuracy;
-    in.avgSpeed = s.avgSpeed;
-    in.lead = s.typedSymbols - m_ctx.opponentSession.opponentCount;
-    const HandOverDecision d = decideHandOver(in);
+    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, m_ctx.session.kind));
     if (d.hidePanels)
         m_screen->hideSessionPanels();
     if (d.addToAccountAndSave) {
@@ -380,15 +380,8 @@ void TForm_main::replayExit()
     m_screen->stopAllTimers();
     m_screen->hideSessionPanels();
     clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
-    HandOverInputs in;
-    in.kind = KindReplay;
-    in.examStage = m_ctx.flags.examStage;
-    in.freeTextSession = m_ctx.flags.freeTextSession;
-    in.archiveReplay = m_ctx.run.archiveReplay;
-    in.lessonReplay = m_ctx.run.lessonReplay;
-    in.examReplay = m_ctx.run.examReplay;
-    in.tourRunning = m_ctx.run.tourRunning;
-    HandOverDecision d = decideHandOver(in);
+    const int kind = m_ctx.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
+    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, kind));
     // Leaving a replay never grades it again.
     m_ctx.run.evaluateResults = false;
     if (d.window != WindowId::Main)

@@ -36,6 +36,36 @@ TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *
     m_engine->setProgramFolder(ctx.programFolder);
     m_replay = std::make_unique<ReplayController>(*m_engine, ctx.session, ctx.opponentSession, ctx.flags, ctx.clock);
 
+    m_typingBox = new TypingBox(this);
+    m_typingBox->move(-10, -10);  // never visible, always focusable
+    connect(m_typingBox, &TypingBox::typed, this, [this](quint8 c) {
+        if (m_replay->playing() || !m_ctx.flags.typingEnabled)
+            return;
+        m_engine->setAccount(account());
+        m_engine->onTypingBoxChanged(c);
+    });
+
+    m_timerLoadRes = ctx.clock.createTimer();
+    m_timerLoadRes->setSingleShot(true);
+    m_timerLoadRes->setCallback([this] { emit handOverRequested(); });
+    m_timerHint = ctx.clock.createTimer();
+    m_timerHint->setCallback([this] {
+        if (m_keyboardPanel)
+            m_keyboardPanel->setHintVisible(!m_keyboardPanel->hintVisible());
+    });
+    m_timerShowSyms = ctx.clock.createTimer();
+    m_timerShowSyms->setCallback([this] { onShowSymsTick(); });
+
+    wireReplay();
+}
+
+// The panels of a session are made when the first session, drill or help keyboard
+// needs them: until then the program shows only its picture, which keeps the start
+// quick and the idle program small.
+void TypingScreen::ensurePanels()
+{
+    if (m_textPanel)
+        return;
     m_textPanel = new TypingPanel(this);
     m_textPanel->setFixedWidth(kPanelWidth);
     m_stats = new StatisticsPanel(this);
@@ -61,23 +91,6 @@ TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *
     m_helpPanel->adjustSize();
 
     m_drill = new DrillPanel(this);
-    m_typingBox = new TypingBox(this);
-    m_typingBox->move(-10, -10);  // never visible, always focusable
-    connect(m_typingBox, &TypingBox::typed, this, [this](quint8 c) {
-        if (m_replay->playing() || !m_ctx.flags.typingEnabled)
-            return;
-        m_engine->setAccount(account());
-        m_engine->onTypingBoxChanged(c);
-    });
-
-    m_timerLoadRes = ctx.clock.createTimer();
-    m_timerLoadRes->setSingleShot(true);
-    m_timerLoadRes->setCallback([this] { emit handOverRequested(); });
-    m_timerHint = ctx.clock.createTimer();
-    m_timerHint->setCallback([this] { m_keyboardPanel->setHintVisible(!m_keyboardPanel->hintVisible()); });
-    m_timerShowSyms = ctx.clock.createTimer();
-    m_timerShowSyms->setCallback([this] { onShowSymsTick(); });
-
     connect(m_keyboardPanel, &KeyboardPanel::pauseClicked, this, [this] {
         pauseSession();
         emit statusHint(m_mainMessage(32));
@@ -91,8 +104,10 @@ TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *
         if (m_ctx.flags.typingEnabled)
             focusTypingBox();
     });
-    wireReplay();
-    hideSessionPanels();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_textPanel, m_stats, m_keyboardPanel, m_leftHand, m_rightHand,
+                                                       m_helpPanel, m_drill})
+        w->hide();
+    applyPanelColours();
 }
 
 TypingScreen::~TypingScreen() = default;
@@ -103,7 +118,8 @@ void TypingScreen::wireReplay()
     ReplayController::Callbacks cb;
     cb.hintStopped = [this] {
         m_timerHint->stop();
-        m_keyboardPanel->setHintVisible(false);
+        if (m_keyboardPanel)
+            m_keyboardPanel->setHintVisible(false);
     };
     cb.statusHint = [this](const QString &t) { emit statusHint(t); };
     cb.restartRequested = [this] { emit replayRestartRequested(); };
@@ -129,6 +145,7 @@ int TypingScreen::pictureHeight() const { return height(); }
 
 bool TypingScreen::startSession(const QString &path, int kind)
 {
+    ensurePanels();
     const bool inPlace = m_textPanel->isVisible();
     m_engine->setAccount(account());
     const UserRecord *a = account();
@@ -222,6 +239,8 @@ void TypingScreen::centreHorizontally(QWidget *w, int top) { w->move((width() - 
 
 void TypingScreen::resizeEvent(QResizeEvent *)
 {
+    if (!m_textPanel)
+        return;
     if (m_textPanel->isVisible())
         stackPanels(m_ctx.session.kind);
     m_drill->move((width() - m_drill->width()) / 2, std::max(0, (height() - m_drill->sizeHint().height()) / 7));
@@ -229,6 +248,26 @@ void TypingScreen::resizeEvent(QResizeEvent *)
 
 void TypingScreen::applyAccount()
 {
+    const UserRecord *a = account();
+    applyPanelColours();
+    // The account's background picture, else the program's own.
+    QString picture = a ? fsPath(codepage::toUnicode(a->backgroundPicture, a->layout)) : QString();
+    if (picture.isEmpty() || !QFileInfo::exists(picture))
+        picture = joinPath(m_ctx.programFolder, QStringLiteral("ql_pro_back1.jpg"));
+    if (picture != m_backgroundPath) {
+        // Decoded at the next paint: at start-up that comes after the splash is up.
+        m_backgroundPath = picture;
+        m_background = QPixmap();
+        m_backgroundLoaded = false;
+        m_composed = QPixmap();
+        update();
+    }
+}
+
+void TypingScreen::applyPanelColours()
+{
+    if (!m_textPanel)
+        return;
     const UserRecord *a = account();
     const QColor back = panelBack(), text = panelText();
     m_textPanel->setPanelColours(back, text);
@@ -245,20 +284,12 @@ void TypingScreen::applyAccount()
         m_stats->setValueColour(storedColour(a->colorPersonal));
         m_keyboardPanel->setCounterColour(storedColour(a->colorPersonal));
     }
-    // The account's background picture, else the program's own.
-    QString picture = a ? fsPath(codepage::toUnicode(a->backgroundPicture, a->layout)) : QString();
-    if (picture.isEmpty() || !QFileInfo::exists(picture))
-        picture = joinPath(m_ctx.programFolder, QStringLiteral("ql_pro_back1.jpg"));
-    if (picture != m_backgroundPath) {
-        m_backgroundPath = picture;
-        m_background.load(picture);
-        m_composed = QPixmap();
-        update();
-    }
 }
 
 void TypingScreen::hideSessionPanels()
 {
+    if (!m_textPanel)
+        return;
     for (QWidget *w : std::initializer_list<QWidget *>{m_textPanel, m_stats, m_keyboardPanel, m_leftHand, m_rightHand,
                                                        m_helpPanel, m_drill})
         w->hide();
@@ -280,7 +311,7 @@ bool TypingScreen::sessionClockRunning() const { return m_engine->clockRunning()
 
 bool TypingScreen::replayButtonsShown() const
 {
-    return m_keyboardPanel->isVisibleTo(this) && m_keyboardPanel->replayButtonsShown();
+    return m_keyboardPanel && m_keyboardPanel->isVisibleTo(this) && m_keyboardPanel->replayButtonsShown();
 }
 
 void TypingScreen::pauseSession()
@@ -301,12 +332,17 @@ void TypingScreen::resumeSession()
 
 void TypingScreen::focusTypingBox() { m_typingBox->setFocus(Qt::OtherFocusReason); }
 
-void TypingScreen::setMessageLine(const QString &text) { m_textPanel->setMessage(text); }
+void TypingScreen::setMessageLine(const QString &text)
+{
+    ensurePanels();
+    m_textPanel->setMessage(text);
+}
 
-QString TypingScreen::messageLine() const { return m_textPanel->message(); }
+QString TypingScreen::messageLine() const { return m_textPanel ? m_textPanel->message() : QString(); }
 
 void TypingScreen::showDrillPanel(bool shown)
 {
+    ensurePanels();
     m_drill->setVisible(shown);
     if (shown)
         m_drill->raise();
@@ -314,6 +350,7 @@ void TypingScreen::showDrillPanel(bool shown)
 
 void TypingScreen::showHelpKeyboard(int step, int top)
 {
+    ensurePanels();
     const UserRecord *a = account();
     const int layout = a ? a->layout : LayoutEng;
     m_helpKeyboard->hideFrames();
@@ -328,6 +365,7 @@ void TypingScreen::showHelpKeyboard(int step, int top)
 
 void TypingScreen::animateSymbols(const QByteArray &symbols, int top, int lessonNumber)
 {
+    ensurePanels();
     m_animationSymbols = symbols;
     m_animationIndex = 0;
     const UserRecord *a = account();
@@ -364,41 +402,55 @@ void TypingScreen::onShowSymsTick()
 void TypingScreen::hideHelpKeyboard()
 {
     m_timerShowSyms->stop();
-    m_helpPanel->hide();
+    if (m_helpPanel)
+        m_helpPanel->hide();
 }
 
 void TypingScreen::paintEvent(QPaintEvent *e)
 {
-    // The picture (with the veil of a running session) is composed once per size and
-    // state, so a keystroke that repaints a few labels copies only their part of it.
-    const bool veiled = m_textPanel->isVisible() || m_drill->isVisible() || m_helpPanel->isVisible();
+    QPainter p(this);
+    const QRect r = e->rect();
+    const bool veiled = m_textPanel && (m_textPanel->isVisible() || m_drill->isVisible() || m_helpPanel->isVisible());
+    if (!veiled) {
+        // Idle: the picture itself, and no second copy of it in memory.
+        m_composed = QPixmap();
+        paintPicture(p, r);
+        return;
+    }
+    // During a session the picture with its veil is composed once, so a keystroke that
+    // repaints a few labels copies only their part of it.
     const qreal dpr = devicePixelRatioF();
-    if (m_composed.isNull() || m_composed.size() != size() * dpr || m_composedVeiled != veiled) {
+    if (m_composed.isNull() || m_composed.size() != size() * dpr) {
         m_composed = QPixmap(size() * dpr);
         m_composed.setDevicePixelRatio(dpr);
         QPainter c(&m_composed);
-        if (m_background.isNull()) {
-            QLinearGradient g(0, 0, 0, height());
-            g.setColorAt(0, QColor(0xe9, 0xf1, 0xf7));
-            g.setColorAt(1, QColor(0xc9, 0xd9, 0xe6));
-            c.fillRect(rect(), g);
-        } else {
-            c.fillRect(rect(), QColor(0x2b, 0x4c, 0x6f));
-            c.drawPixmap(0, 0, m_background);
-        }
-        // A soft veil while a session runs keeps the picture calm behind the panels.
-        if (veiled)
-            c.fillRect(rect(), QColor(236, 241, 246, 185));
-        m_composedVeiled = veiled;
+        paintPicture(c, rect());
+        // A soft veil keeps the picture calm behind the panels.
+        c.fillRect(rect(), QColor(236, 241, 246, 185));
     }
-    QPainter p(this);
-    const QRect r = e->rect();
     p.drawPixmap(r, m_composed, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+void TypingScreen::paintPicture(QPainter &p, const QRect &r)
+{
+    if (!m_backgroundLoaded) {
+        m_backgroundLoaded = true;
+        m_background.load(m_backgroundPath);
+    }
+    if (m_background.isNull()) {
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0xe9, 0xf1, 0xf7));
+        g.setColorAt(1, QColor(0xc9, 0xd9, 0xe6));
+        p.fillRect(r, g);
+        return;
+    }
+    p.fillRect(r, QColor(0x2b, 0x4c, 0x6f));
+    p.drawPixmap(r, m_background, r);
 }
 
 void TypingScreen::mousePressEvent(QMouseEvent *e)
 {
-    if (m_ctx.flags.typingEnabled && m_textPanel->isVisible())
+    if (m_ctx.flags.typingEnabled && m_textPanel && m_textPanel->isVisible())
         focusTypingBox();
     emit backgroundPressed(e->position().toPoint());
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class QPainter;
 
 namespace quindle {
 
@@ -55,13 +56,41 @@ public:
     void hideHelpKeyboard();
     void showDrillPanel(bool shown);
 
-    TypingPanel *textPanel() const { return m_textPanel; }
-    StatisticsPanel *statisticsPanel() const { return m_stats; }
-    KeyboardPanel *keyboardPanel() const { return m_keyboardPanel; }
-    HandWidget *leftHand() const { return m_leftHand; }
-    HandWidget *rightHand() const { return m_rightHand; }
-    KeyboardWidget *helpKeyboard() const { return m_helpKeyboard; }
-    DrillPanel *drillPanel() const { return m_drill; }
+    TypingPanel *textPanel()
+    {
+        ensurePanels();
+        return m_textPanel;
+    }
+    StatisticsPanel *statisticsPanel()
+    {
+        ensurePanels();
+        return m_stats;
+    }
+    KeyboardPanel *keyboardPanel()
+    {
+        ensurePanels();
+        return m_keyboardPanel;
+    }
+    HandWidget *leftHand()
+    {
+        ensurePanels();
+        return m_leftHand;
+    }
+    HandWidget *rightHand()
+    {
+        ensurePanels();
+        return m_rightHand;
+    }
+    KeyboardWidget *helpKeyboard()
+    {
+        ensurePanels();
+        return m_helpKeyboard;
+    }
+    DrillPanel *drillPanel()
+    {
+        ensurePanels();
+        return m_drill;
+    }
     TypingBox *typingBox() const { return m_typingBox; }
     int pictureHeight() const;
 
@@ -104,6 +133,9 @@ protected:
     void lessonDrillFinished(int drillPos) override;
 
 private:
+    void ensurePanels();
+    void paintPicture(QPainter &p, const QRect &r);
+    void applyPanelColours();
     void refreshLines();
     void stackPanels(int kind);
     void placeHands();
@@ -122,20 +154,20 @@ private:
     std::unique_ptr<Timer> m_timerHint;
     std::unique_ptr<Timer> m_timerShowSyms;
 
-    TypingPanel *m_textPanel;
-    StatisticsPanel *m_stats;
-    KeyboardPanel *m_keyboardPanel;
-    HandWidget *m_leftHand;
-    HandWidget *m_rightHand;
-    QWidget *m_helpPanel;
-    KeyboardWidget *m_helpKeyboard;
-    QLabel *m_helpCaption;
-    DrillPanel *m_drill;
+    TypingPanel *m_textPanel = nullptr;
+    StatisticsPanel *m_stats = nullptr;
+    KeyboardPanel *m_keyboardPanel = nullptr;
+    HandWidget *m_leftHand = nullptr;
+    HandWidget *m_rightHand = nullptr;
+    QWidget *m_helpPanel = nullptr;
+    KeyboardWidget *m_helpKeyboard = nullptr;
+    QLabel *m_helpCaption = nullptr;
+    DrillPanel *m_drill = nullptr;
     TypingBox *m_typingBox;
 
     QPixmap m_background;
     QPixmap m_composed;
-    bool m_composedVeiled = false;
+    bool m_backgroundLoaded = false;
     QString m_backgroundPath;
     int m_typedInLine = 0;
     QByteArray m_animationSymbols;

@@ -5,7 +5,7 @@
 #include "mainwin/handover.h"
 #include "mainwin/maincommands.h"
 #include "mainwin/mainscreen.h"
-#include "support/testfolders.h"
+#include "support/testapp.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -30,41 +30,15 @@ public:
     void setMessageLine(const QString &text) override { calls << "line " + text; }
 };
 
-class FakeWindow final : public WindowHandle {
-public:
-    void showWindow() override { visible = true, ++shown; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    bool visible = false;
-    int shown = 0;
-};
-
-struct Fixture {
-    test::TestFolders folders{false};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
+struct Fixture : test::TestApp {
     FakeScreen screen;
-    FakeWindow lesson, modeMenu;
+    test::FakeWindow lesson, modeMenu;
     MainCommands commands{ctx, screen, ctx.run, [](int n) { return QString("message %1").arg(n); }};
 
-    Fixture()
+    Fixture() : TestApp(false)
     {
-        QDir().mkpath(folders.dataFolder());
         ctx.windows.add(WindowId::Lesson, &lesson);
         ctx.windows.add(WindowId::ModeMenu, &modeMenu);
-    }
-    void openAccount()
-    {
-        UserRecord r;
-        r.name = "Anna";
-        newAccountDefaults(r, folders.programFolder(), clock.now());
-        ASSERT_TRUE(ctx.accounts.appendAccount(r));
-        ctx.accounts.loadAccounts();
-        ctx.accounts.selectAccount(0);
-        ctx.accounts.setAccountActive(true);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "keyboard/layouts.h"
 #include "lang/ctrans.h"
 #include "support/testfolders.h"
+#include "support/testapp.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,41 +35,17 @@ using quindle::test::TestFolders;
 namespace
 {
 
-class FakeWindow final : public WindowHandle
-{
-  public:
-    void showWindow() override { ++shown, visible = true; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    int shown = 0;
-    bool visible = false;
-};
+using test::FakeWindow;
 
-class FakeStatusLine final : public StatusLine
-{
-  public:
-    void setStatusPanel(int panel, const QString &text) override { panels[panel] = text; }
-    QString statusPanel(int panel) const override { return panels[panel]; }
-    void setStatusLineVisible(bool v) override { visible = v; }
-    QString panels[5];
-    bool visible = true;
-};
+using FakeStatusLine = test::RecordingStatusLine;
 
-struct Fixture {
-    TestFolders folders{true};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx;
+struct Fixture : test::TestApp {
     FakeWindow modeMenu, weekReport, archive;
     FakeStatusLine status;
     int accountChanges = 0;
 
-    Fixture() : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
+    Fixture()
     {
-        ctx.language.defaultLanguageName = "eng";
-        QDir().mkpath(folders.dataFolder()); // made at start-up
         ctx.status = &status;
         ctx.windows.add(WindowId::ModeMenu, &modeMenu);
         ctx.windows.add(WindowId::WeekReport, &weekReport);

@@ -5,6 +5,7 @@
 #include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"
 #include "mainwin/main_window.h"
+#include "support/testapp.h"
 #include "support/testfolders.h"
 
 #include <QAction>
@@ -18,15 +19,8 @@ using namespace quindle;
 
 namespace {
 
-struct Fixture {
-    test::TestFolders folders{false};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
-
-    Fixture()
+struct Fixture : test::TestApp {
+    Fixture() : TestApp(false)
     {
         page("index.htm", "<h1>Contents</h1><p><a href=\"NewTopic24.htm\">Typing mode menu</a></p>");
         page("NewTopic24.htm", "<h1>Typing mode menu</h1>"

@@ -7,6 +7,7 @@
 #include "app/appcontext.h"
 #include "app/virtualclock.h"
 #include "support/testfolders.h"
+#include "support/testapp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,40 +26,16 @@ using namespace quindle;
 namespace
 {
 
-class FakeWindow final : public WindowHandle
-{
-  public:
-    void showWindow() override { ++shown, visible = true; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    int shown = 0;
-    bool visible = false;
-};
+using test::FakeWindow;
 
-class RecordingStatus final : public StatusLine
-{
-  public:
-    void setStatusPanel(int panel, const QString &text) override { panels[panel] = text; }
-    QString statusPanel(int panel) const override { return panels.value(panel); }
-    void setStatusLineVisible(bool) override {}
-    QMap<int, QString> panels;
-};
+using RecordingStatus = test::RecordingStatusLine;
 
-struct Fixture {
-    test::TestFolders folders{true};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx;
+struct Fixture : test::TestApp {
     FakeWindow accountsWindow, lesson;
     RecordingStatus status;
 
     explicit Fixture(bool systematic = true, int daysAgo = 0)
-        : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
     {
-        ctx.language.defaultLanguageName = "eng";
-        QDir().mkpath(folders.dataFolder());
         UserRecord r;
         r.name = "Ann";
         r.systematic = systematic;

@@ -5,6 +5,7 @@
 #include "app/windowhandle_widget.h"
 #include "extras/settings_window.h"
 #include "extras/settingswindows_ui.h"
+#include "support/testapp.h"
 #include "support/testfolders.h"
 
 #include <QCheckBox>
@@ -26,31 +27,14 @@ using quindle::test::TestFolders;
 namespace
 {
 
-class FakeWindow final : public WindowHandle
-{
-  public:
-    void showWindow() override { ++shown, visible = true; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    int shown = 0;
-    bool visible = false;
-};
+using test::FakeWindow;
 
-struct Fixture {
-    TestFolders folders{true};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx;
+struct Fixture : test::TestApp {
     FakeWindow modeMenu;
     int accountChanges = 0;
 
     explicit Fixture(bool systematic = true)
-        : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
     {
-        ctx.language.defaultLanguageName = "eng";
-        QDir().mkpath(folders.dataFolder());
         ctx.windows.add(WindowId::ModeMenu, &modeMenu);
         ctx.accountChangedListeners.push_back([this] { ++accountChanges; });
         UserRecord a;

@@ -2,7 +2,7 @@
 #include "app/errortrap.h"
 #include "app/virtualclock.h"
 #include "mainwin/main_window.h"
-#include "support/testfolders.h"
+#include "support/testapp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,27 +10,12 @@ using namespace quindle;
 
 namespace {
 
-class FakeWindow final : public WindowHandle {
-public:
-    void showWindow() override { ++shown, visible = true; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    int shown = 0;
-    bool visible = false;
-};
+using test::FakeWindow;
 
-struct Fixture {
-    test::TestFolders folders{false};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx;
+struct Fixture : test::TestApp {
     FakeWindow splash, accounts, tips;
-    explicit Fixture(bool firstRun = false)
-        : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), firstRun})
+    explicit Fixture(bool firstRun = false) : TestApp(false, firstRun)
     {
-        ctx.language.defaultLanguageName = "eng";
         test::TestFolders::writeFile(folders.programFolder() + "system/lang_info.sys", "English\teng\r\n");
         test::TestFolders::writeFile(folders.programFolder() + "system/eng/u01eng.lng", "");
         ctx.windows.add(WindowId::Splash, &splash);

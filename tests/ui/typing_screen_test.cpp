@@ -9,10 +9,12 @@
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingpanel_widget.h"
 #include "mainwin/typingscreen_widget.h"
-#include "support/testfolders.h"
+#include "support/testapp.h"
 
 #include <QDir>
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,38 +22,15 @@ using namespace quindle;
 
 namespace {
 
-class FakeWindow final : public WindowHandle {
-public:
-    void showWindow() override { visible = true, ++shown; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    bool visible = false;
-    int shown = 0;
-};
+using test::FakeWindow;
 
-struct Screen {
-    test::TestFolders folders{true};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
+struct Screen : test::TestApp {
     FakeWindow results;
     std::unique_ptr<TForm_main> main;
 
     explicit Screen(int lineEndMode)
     {
-        ctx.language.defaultLanguageName = "eng";
-        QDir().mkpath(folders.dataFolder());
-        UserRecord r;
-        r.name = "Anna";
-        r.layout = LayoutEng;
-        newAccountDefaults(r, folders.programFolder(), clock.now());
-        r.lineEndMode = lineEndMode;
-        EXPECT_TRUE(ctx.accounts.appendAccount(r));
-        ctx.accounts.loadAccounts();
-        ctx.accounts.selectAccount(0);
-        ctx.accounts.setAccountActive(true);
+        openAccount("Anna", LayoutEng, lineEndMode);
         ctx.windows.add(WindowId::LessonResults, &results);
         main = std::make_unique<TForm_main>(ctx);
         main->show();
@@ -169,4 +148,58 @@ TEST(TypingScreen, LooksLikeATypingScreen)
     const QString out = QDir::tempPath() + "/quindle-typing-screen.png";
     s.main->grab().save(out);
     EXPECT_TRUE(QFileInfo::exists(out));
+}
+
+TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
+{
+    Screen s(0);
+    bool exited = false;
+    s.main->setExitHandler([&] { exited = true; });
+    s.ctx.accounts.currentAccount()->trainingCount = 41;
+    s.main->findChild<QAction *>("N_Exit")->trigger();
+    EXPECT_TRUE(exited);
+    const auto stored = [&] {
+        return UserRecord::decode(test::TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
+    };
+    EXPECT_EQ(stored(), 0);
+    s.main->close();
+    EXPECT_EQ(stored(), 41);
+}
+
+TEST(MainWindow, ModeShapeOfAnOpenWindowDoesNothing)
+{
+    Screen s(0);
+    FakeWindow lesson;
+    s.ctx.windows.add(WindowId::Lesson, &lesson);
+    lesson.visible = true;
+    auto *shape = s.main->findChild<QAbstractButton *>("ShapeLesson");
+    ASSERT_TRUE(shape);
+    QTest::mouseClick(shape, Qt::LeftButton);
+    EXPECT_TRUE(s.sounds.played().isEmpty());
+    EXPECT_EQ(lesson.shown, 0);
+    lesson.visible = false;
+    QTest::mouseClick(shape, Qt::LeftButton);
+    EXPECT_EQ(s.sounds.played().size(), 1);
+    EXPECT_EQ(lesson.shown, 1);
+}
+
+TEST(MainWindow, StatusHintWidthFollowsItsLength)
+{
+    Screen s(0);
+    s.main->setStatusHint("Typing paused");
+    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 11 * 13 + 13);
+    s.main->setStatusHint("Replay is playing now, wait");
+    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 9 * 27);
+}
+
+TEST(TypingScreen, SpaceEndsLinesAndIsLoggedAsALineEnd)
+{
+    Screen s(2);
+    s.start("ab\r\ncd\r\n");
+    s.type("ab cd");
+    ASSERT_EQ(s.log().size(), 5u);
+    EXPECT_EQ(s.log()[2].symbol, 0);
+    EXPECT_FALSE(s.log()[2].isMistype());
+    EXPECT_EQ(s.ctx.session.typedSymbols, 4);
+    EXPECT_EQ(s.ctx.session.rightCorrect + s.ctx.session.leftCorrect, 5);
 }
