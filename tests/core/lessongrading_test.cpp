@@ -442,3 +442,129 @@ TEST(MessageArgs, FillsPlaceholdersInOrderAndSafely)
         EXPECT_EQ(fillPlaceholders(row.format, row.args), row.out);
     }
 }
+
+#include "engine/recordfile.h"
+#include "modes/lesson/reportcontent.h"
+#include "modes/lesson/reporttexts.h"
+
+TEST(LessonReport, FiguresFromTheRecordHeader)
+{
+    RecordFile record;
+    RecordHeader &h = record.header;
+    h.userName = "Ann";
+    h.totalSymbols = 200;
+    h.fingerMistypes = {1, 0, 2, 0, 0, 3, 0, 0, 1};
+    h.avgSpeed = 4.0;
+    h.accuracy = 80.0;
+    h.leftAccuracy = 98.5;
+    h.speedGrade = 38;
+    h.accuracyGrade = 45;
+    h.reservedFlags = {'a', 's', 'j', 0};
+    h.leftTimeMs = 1000;
+    h.rightTimeMs = 3000;
+    h.timeInterval = 2.25;
+    UserRecord account;
+    account.speedUnit = 1; // cps
+    account.paperA4 = 0;
+    const ReportTexts texts;
+
+    struct Row {
+        const char *name;
+        ClockTime elapsed;
+        QString time;
+        int lineWidth;
+    } rows[] = {
+        {"minutes and seconds", {5, 3, 0}, "03:05", 1},
+        {"with hours", {3, 2, 1}, "01:02:03", 1},
+        {"100 seconds draw wide lines", {40, 1, 0}, "01:40", 2},
+        {"101 seconds draw thin ones", {41, 1, 0}, "01:41", 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        h.elapsed = row.elapsed;
+        LessonReportInputs in;
+        in.record = &record;
+        in.lessonNumber = 19;
+        in.account = &account;
+        const ReportContent c = buildLessonReport(in, texts);
+        EXPECT_EQ(c.value("QRLabel_time"), row.time);
+        EXPECT_EQ(c.lineWidth, row.lineWidth);
+        EXPECT_EQ(c.value("QRLabel_gross_speed"), "5.00 cps");
+        EXPECT_EQ(c.value("QRLabel_net_speed"), "4.00 cps");
+        EXPECT_EQ(c.value("QRLabel_left_acc"), "98.50%");
+        EXPECT_EQ(c.value("QRLabel_error_hits"), "7");
+        EXPECT_EQ(c.value("QRLabel_gross_hits"), "207");
+        EXPECT_EQ(c.value("QRLabel_left_indicator"), "1:0:2:0");
+        EXPECT_EQ(c.value("QRLabel_right_indicator"), "0:3:0:0");
+        EXPECT_EQ(c.value("QRLabel_left_mis"), "\"a\" \"s\"");
+        EXPECT_EQ(c.value("QRLabel_right_mis"), "\"j\"");
+        EXPECT_EQ(c.value("QRLabel_left_time"), "25.00%");
+        EXPECT_EQ(c.value("QRLabel_interval"), "2.2 sec");
+        EXPECT_EQ(c.value("QRLabel_file_name"), "les19_4.txt");
+        EXPECT_EQ(c.value("QRLabel_new_syms"), "7 8 & *");
+        EXPECT_EQ(c.value("QRLabel_final_grade"), "83");
+        EXPECT_EQ(c.name, "Ann");
+        // Letter paper: band 986, chart 125, the signature 17 below the chart.
+        EXPECT_FALSE(c.a4);
+        EXPECT_EQ(c.bandHeight, 986);
+        EXPECT_EQ(c.chartHeight, 125);
+        EXPECT_EQ(c.signatureTop, c.chartTop + 125 + 17);
+    }
+    // No mistypes of a hand read "no"; a zero accuracy gives no gross speed.
+    h.reservedFlags = {};
+    h.accuracy = 0;
+    LessonReportInputs in;
+    in.record = &record;
+    in.lessonNumber = 1;
+    account.paperA4 = 1;
+    in.account = &account;
+    const ReportContent c = buildLessonReport(in, texts);
+    EXPECT_EQ(c.value("QRLabel_left_mis"), "no");
+    EXPECT_EQ(c.value("QRLabel_gross_speed"), "0.00 cps");
+    EXPECT_EQ(c.bandHeight, 1051);
+    EXPECT_EQ(c.chartHeight, 193);
+}
+
+TEST(LessonReport, ProgressRowsAndBars)
+{
+    UserRecord a;
+    a.speedUnit = 2;
+    a.paperA4 = 0;
+    a.lessons[0].tries = 4;
+    a.lessons[0].bestTryIndex = 2;
+    a.lessons[0].bestAccuracyGrade = 45;
+    a.lessons[0].bestSpeedGrade = 38;
+    a.lessons[0].bestAccuracy = 98.5;
+    a.lessons[0].bestAvgSpeed = 4.0;
+    const ReportContent c = buildProgressReport(a, "03/05/24", "< US QWERTY >", ReportTexts());
+    ASSERT_EQ(c.rows.size(), 21);
+    EXPECT_EQ(c.rows[0].caption, "Lesson 1");
+    EXPECT_EQ(c.value("QRLabel_L1_1"), "a s d f");
+    EXPECT_EQ(c.value("QRLabel_L1_3"), "3/4");
+    EXPECT_EQ(c.value("QRLabel_L1_4"), "240 cpm");
+    EXPECT_EQ(c.value("QRLabel_L1_5"), "98.50%");
+    EXPECT_EQ(c.value("QRLabel_L1_6"), "45 + 38 = 83");
+    EXPECT_EQ(c.value("QRLabel_L2_2"), "Untrained");
+    EXPECT_EQ(c.value("QRLabel_L2_3"), "0/0");
+    EXPECT_EQ(c.value("QRLabel_L2_6"), "0 + 0 = 0");
+    EXPECT_EQ(c.bandHeight, 986);
+    EXPECT_EQ(c.chartHeight, 115);
+    // Each chart starts with a red bar of 1, then one bar per lesson.
+    for (const auto &bars : c.bars) {
+        ASSERT_EQ(bars.size(), 22);
+        EXPECT_EQ(bars[0].value, 1);
+        EXPECT_EQ(bars[0].colour, kColourRed);
+    }
+    EXPECT_EQ(c.bars[0][1].colour, kColourGold);
+    EXPECT_EQ(c.bars[0][1].label, "83");
+    EXPECT_EQ(c.bars[1][1].colour, kColourGold);
+    EXPECT_EQ(c.bars[2][1].colour, kColourGreen);
+    EXPECT_EQ(c.bars[0][2].colour, kColourRed);
+
+    const std::tuple<int, bool, quint32> colours[] = {{81, true, kColourGold},  {80, true, kColourGreen},
+                                                      {61, true, kColourGreen}, {60, true, kColourRed},
+                                                      {41, false, kColourGold}, {31, false, kColourGreen},
+                                                      {30, false, kColourRed}};
+    for (auto [value, sum, colour] : colours)
+        EXPECT_EQ(progressBarColour(value, sum), colour) << value;
+}
