@@ -1,8 +1,8 @@
 #include "accounts/accountstore.h"
 #include "app/windowhandle_widget.h"
-#include "keyboard/layouts.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
+#include "keyboard/layouts.h"
 #include "modes/lesson/res_window.h"
 #include "modes/lesson/resultwindows_ui.h"
 #include "support/lessonfixture.h"
@@ -18,13 +18,11 @@
 
 using namespace quindle;
 
-namespace
-{
+namespace {
 
-class FakeWindow : public QObject, public WindowHandle
-{
+class FakeWindow : public QObject, public WindowHandle {
     Q_OBJECT
-  public:
+public:
     void showWindow() override { ++shown, visible = true; }
     void hideWindow() override { visible = false; }
     bool isWindowShown() const override { return visible; }

@@ -6,15 +6,14 @@
 
 #include <QApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quindle;
 
-namespace
-{
+namespace {
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -59,10 +58,10 @@ TEST(Reports, LessonReportCarriesTheRecordsFigures)
     const QString pdf = f.pdf("lesson.pdf");
     ASSERT_TRUE(renderLessonReportPdf(f.ctx, 3, pdf));
     const QString text = pdfText(pdf);
-    for (const char *expected : {"TYPING LESSON DIPLOMA ON", "Ann", "Lesson Statistics", "Lesson number:",
-                                 "les03_4.txt", "users\\Ann_eng\\learn\\learn0300_eng.qlr", "98.00%",
-                                 "240 cpm", "Error hits:", "1:0:0:0", "US Qwerty", "Speed graph", "Signature:",
-                                 "3.0.0", "00:04", "g h ' \"", "Final grade:"}) {
+    for (const char *expected :
+         {"TYPING LESSON DIPLOMA ON", "Ann", "Lesson Statistics", "Lesson number:", "les03_4.txt",
+          "users\\Ann_eng\\learn\\learn0300_eng.qlr", "98.00%", "240 cpm", "Error hits:", "1:0:0:0", "US Qwerty",
+          "Speed graph", "Signature:", "3.0.0", "00:04", "g h ' \"", "Final grade:"}) {
         EXPECT_TRUE(has(text, expected)) << expected;
     }
     // A4 by the account's paper setting.
@@ -88,9 +87,9 @@ TEST(Reports, ProgressReportListsEveryLesson)
     const QString pdf = f.pdf("progress.pdf");
     ASSERT_TRUE(renderProgressReportPdf(f.ctx, pdf));
     const QString text = pdfText(pdf);
-    for (const char *expected : {"LESSON PROGRESS DIPLOMA ON", "Ann", "Lesson 1", "Lesson 21", "45 + 38 = 83", "2/3",
-                                 "98.50%", "240 cpm", "Untrained", "0/0", "0 + 0 = 0", "Final grade graph",
-                                 "7 8 & *", "{ } [ ]"}) {
+    for (const char *expected :
+         {"LESSON PROGRESS DIPLOMA ON", "Ann", "Lesson 1", "Lesson 21", "45 + 38 = 83", "2/3", "98.50%", "240 cpm",
+          "Untrained", "0/0", "0 + 0 = 0", "Final grade graph", "7 8 & *", "{ } [ ]"}) {
         EXPECT_TRUE(has(text, expected)) << expected;
     }
     EXPECT_TRUE(run("pdfinfo", {pdf}).contains("(letter)"));

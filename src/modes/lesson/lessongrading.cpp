@@ -4,11 +4,9 @@
 
 #include <cmath>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-namespace
-{
+namespace {
 
 ResultLine heading(int message, int mood, QList<MessageArg> args = {})
 {
@@ -122,9 +120,8 @@ int divisor(int coeff)
     return coeff > 0 ? coeff : 1;
 }
 
-class ItemList
-{
-  public:
+class ItemList {
+public:
     explicit ItemList(Recommendations &r, int mood) : m_r(r), m_mood(mood) {}
     void add(int action, const ResultLine &line)
     {
@@ -135,7 +132,7 @@ class ItemList
         m_r.recommendationSlots[size_t(m_n - 1)] = action;
     }
 
-  private:
+private:
     Recommendations &m_r;
     int m_mood;
     int m_n = 0;

@@ -13,13 +13,11 @@
 #include <functional>
 #include <optional>
 
-namespace quindle
-{
+namespace quindle {
 struct UserRecord;
 }
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
 constexpr quint32 kColourGold = 0x19A8FA;
 constexpr quint32 kColourGreen = 0x008000;
@@ -80,7 +78,7 @@ struct Grading {
     quint32 accuracyColour = kColourRed;
     quint32 speedColour = kColourRed;
     quint32 sumColour = kColourRed;
-    int statusMessage = 60;      // status panel 4 after the evaluation
+    int statusMessage = 60;       // status panel 4 after the evaluation
     int gradeCaptionMessage = 64; // "Final Lesson Grade:" (63 for a drill)
     QList<ResultLine> comments;   // accuracy, speed, then the sum
 };
@@ -100,8 +98,8 @@ struct RecommendationInputs {
     double accuracy = 0;
     int speedCoeff = 0;
     int problemMistypes = 0;
-    int drillLevel = 0;         // lessonLevel of the drill's symbols (E)
-    int drillLevelBestSum = 0;  // best grade sum of lesson number E (H)
+    int drillLevel = 0;                       // lessonLevel of the drill's symbols (E)
+    int drillLevelBestSum = 0;                // best grade sum of lesson number E (H)
     std::function<QString(double)> speedText; // a speed in the account's unit
 };
 

@@ -4,21 +4,24 @@
 #include "keyboard/layouts.h"
 #include "modes/lesson/lessoncatalogue.h"
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-namespace
-{
+namespace {
 
 // The lesson index from which each separator joins the drill: "," "." ";" ":".
 std::array<int, 4> separatorLevels(int layout)
 {
     switch (layout) {
-    case LayoutDvo: return {5, 2, 11, 11};
-    case LayoutAze: return {8, 9, 9, 10};
-    case LayoutRus: return {12, 12, 16, 17};
-    case LayoutGer: return {10, 11, 10, 11};
-    default: return {10, 11, 1, 1}; // eng, uk
+    case LayoutDvo:
+        return {5, 2, 11, 11};
+    case LayoutAze:
+        return {8, 9, 9, 10};
+    case LayoutRus:
+        return {12, 12, 16, 17};
+    case LayoutGer:
+        return {10, 11, 10, 11};
+    default:
+        return {10, 11, 1, 1}; // eng, uk
     }
 }
 

@@ -5,13 +5,11 @@
 #include <QByteArray>
 #include <array>
 
-namespace quindle
-{
+namespace quindle {
 struct Mode_2;
 }
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
 // For every symbol in order, the index (0-19) of the last of lessons 1-20 whose keys
 // hold it; the last symbol that any of them holds decides. 0 when none does.

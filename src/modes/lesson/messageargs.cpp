@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-namespace
-{
+namespace {
 
 QString formatNumber(const QString &spec, QChar conversion, const MessageArg &arg)
 {

@@ -8,8 +8,7 @@
 #include <QString>
 #include <variant>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
 using MessageArg = std::variant<QString, int, double>;
 

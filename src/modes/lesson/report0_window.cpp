@@ -17,11 +17,9 @@
 #include <QPrinter>
 #include <memory>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 // Both report ids show pages of one report object, made on first use and kept for
 // the run like every window.
@@ -29,9 +27,8 @@ struct ReportHolder {
     TForm_report0 *report = nullptr;
 };
 
-class ReportHandle final : public WindowHandle
-{
-  public:
+class ReportHandle final : public WindowHandle {
+public:
     ReportHandle(AppContext &ctx, bool progress, std::shared_ptr<ReportHolder> holder)
         : m_ctx(ctx), m_progress(progress), m_holder(std::move(holder))
     {
@@ -61,7 +58,7 @@ class ReportHandle final : public WindowHandle
         return *m_holder->report;
     }
 
-  private:
+private:
     AppContext &m_ctx;
     bool m_progress;
     std::shared_ptr<ReportHolder> m_holder;
@@ -135,8 +132,7 @@ std::optional<lesson::ReportContent> TForm_report0::progressReport()
     if (!a)
         return std::nullopt;
     loadTexts();
-    return lesson::buildProgressReport(*a, formatLocalTime(m_ctx.clock.now(), "%x"), layoutMarker(a->layout),
-                                       m_texts);
+    return lesson::buildProgressReport(*a, formatLocalTime(m_ctx.clock.now(), "%x"), layoutMarker(a->layout), m_texts);
 }
 
 void TForm_report0::setUpPrinter(QPrinter &printer, const lesson::ReportContent &content)
@@ -225,8 +221,7 @@ void registerReportWindows(AppContext &ctx)
     ctx.windows.addFactory(WindowId::ProgressReport, [&ctx, holder] { return new ReportHandle(ctx, true, holder); });
 }
 
-namespace
-{
+namespace {
 
 template <typename F> bool withReport(AppContext &ctx, F f)
 {

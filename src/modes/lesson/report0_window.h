@@ -13,15 +13,13 @@
 class QPrinter;
 class QPrintPreviewDialog;
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 
-class TForm_report0 final : public QObject
-{
+class TForm_report0 final : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit TForm_report0(AppContext &ctx, QObject *parent = nullptr);
     ~TForm_report0() override;
 
@@ -39,7 +37,7 @@ class TForm_report0 final : public QObject
 
     bool renderPdf(const lesson::ReportContent &content, const QString &pdfPath);
 
-  private:
+private:
     void loadTexts();
     QString layoutMarker(int layout);
     void preview(const lesson::ReportContent &content);

@@ -13,11 +13,9 @@
 #include <QFileInfo>
 #include <cstdio>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-namespace
-{
+namespace {
 
 using T = ReportTexts;
 
@@ -168,15 +166,14 @@ ReportContent buildLessonReport(const LessonReportInputs &in, const ReportTexts 
          field(texts, T::GrossHits, "QRLabel_gross_hits", QString::number(h.totalSymbols + errorHits)),
          field(texts, T::Interval, "QRLabel_interval", printf1("%.1f sec", h.timeInterval))}};
     const auto &f = h.fingerMistypes;
-    c.sections << ReportSection{
-        texts.text(T::LeftHand),
-        {field(texts, T::LeftAccuracy, "QRLabel_left_acc", printf1("%.2f%%", h.leftAccuracy)),
-         field(texts, T::LeftMistypes, "QRLabel_left_mis",
-               frequentMistypes(h.reservedFlags[0], h.reservedFlags[1], layout)),
-         field(texts, T::LeftTime, "QRLabel_left_time", timeRatio(h.leftTimeMs, h.rightTimeMs)),
-         field(texts, T::LeftSpeed, "QRLabel_left_speed", speedText(h.leftSpeed, a)),
-         field(texts, T::LeftIndicator, "QRLabel_left_indicator",
-               QString::asprintf("%d:%d:%d:%d", f[0], f[1], f[2], f[3]))}};
+    c.sections << ReportSection{texts.text(T::LeftHand),
+                                {field(texts, T::LeftAccuracy, "QRLabel_left_acc", printf1("%.2f%%", h.leftAccuracy)),
+                                 field(texts, T::LeftMistypes, "QRLabel_left_mis",
+                                       frequentMistypes(h.reservedFlags[0], h.reservedFlags[1], layout)),
+                                 field(texts, T::LeftTime, "QRLabel_left_time", timeRatio(h.leftTimeMs, h.rightTimeMs)),
+                                 field(texts, T::LeftSpeed, "QRLabel_left_speed", speedText(h.leftSpeed, a)),
+                                 field(texts, T::LeftIndicator, "QRLabel_left_indicator",
+                                       QString::asprintf("%d:%d:%d:%d", f[0], f[1], f[2], f[3]))}};
     c.sections << ReportSection{
         texts.text(T::RightHand),
         {field(texts, T::RightAccuracy, "QRLabel_right_acc", printf1("%.2f%%", h.rightAccuracy)),
@@ -222,8 +219,7 @@ ReportContent buildProgressReport(const UserRecord &account, const QString &toda
     c.signatureCaption = texts.text(T::ProgressSignature);
     for (int i = 0; i < 6; ++i)
         c.columns[size_t(i)] = texts.text(T::ColumnNewSyms + i);
-    c.chartTitles = {texts.text(T::FinalGradeGraph), texts.text(T::AccuracyGradeGraph),
-                     texts.text(T::SpeedGradeGraph)};
+    c.chartTitles = {texts.text(T::FinalGradeGraph), texts.text(T::AccuracyGradeGraph), texts.text(T::SpeedGradeGraph)};
     for (auto &series : c.bars)
         series << ReportBar{1, kColourRed, QString()};
 

@@ -9,14 +9,12 @@
 #include <QString>
 #include <array>
 
-namespace quindle
-{
+namespace quindle {
 struct RecordFile;
 struct UserRecord;
 } // namespace quindle
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
 class ReportTexts;
 
@@ -44,17 +42,16 @@ struct ReportBar {
     QString label;
 };
 
-class ReportContent
-{
-  public:
+class ReportContent {
+public:
     enum Kind { LessonReport, ProgressReport };
 
     Kind kind = LessonReport;
     bool a4 = true;
-    int bandHeight = 1051;  // the page's height in the layout's units
+    int bandHeight = 1051; // the page's height in the layout's units
     int chartHeight = 193;
-    int chartTop = 0;       // where the layout puts the chart (top of the chart band)
-    int signatureTop = 0;   // 17 units below the chart's bottom
+    int chartTop = 0;     // where the layout puts the chart (top of the chart band)
+    int signatureTop = 0; // 17 units below the chart's bottom
 
     QString title;
     QString subtitle;
@@ -90,12 +87,12 @@ class ReportContent
 
 struct LessonReportInputs {
     const RecordFile *record = nullptr;
-    QString recordName;       // relative to the data folder
-    int lessonNumber = 1;     // 1-21
+    QString recordName;   // relative to the data folder
+    int lessonNumber = 1; // 1-21
     int layout = 0;
     QString programFolder;
-    QString today;            // "%x" of now
-    QString layoutMarker;     // the lesson window's text for the layout
+    QString today;                       // "%x" of now
+    QString layoutMarker;                // the lesson window's text for the layout
     const UserRecord *account = nullptr; // speed unit, colour, paper
 };
 

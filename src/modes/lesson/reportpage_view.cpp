@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 using lesson::ReportContent;
 
@@ -95,7 +93,8 @@ double sectionTable(QPainter &p, const QRectF &area, const lesson::ReportSection
     for (const lesson::ReportValue &v : s.values) {
         // The value takes whatever its caption leaves free.
         const QFont captionFont = font(11.5, false);
-        const double captionW = std::min(area.width() * 0.6, QFontMetricsF(captionFont).horizontalAdvance(v.caption) + 4);
+        const double captionW =
+            std::min(area.width() * 0.6, QFontMetricsF(captionFont).horizontalAdvance(v.caption) + 4);
         text(p, QRectF(area.left() + 10, y, captionW, rowH), v.caption, captionFont, kMuted,
              Qt::AlignLeft | Qt::AlignVCenter);
         const double valueLeft = area.left() + 10 + captionW + 8;
@@ -234,8 +233,7 @@ void lessonPage(QPainter &p, double w, const ReportContent &c)
     const double chartW = (w - 100 - gap) / 2;
     const QColor curve = storedColour(c.curveColour);
     const double width = c.lineWidth == 2 ? 2.2 : 1.2;
-    lineChart(p, QRectF(50, c.chartTop, chartW * 1.15, c.chartHeight), c.speedGraphTitle, c.curve.speed, curve,
-              width);
+    lineChart(p, QRectF(50, c.chartTop, chartW * 1.15, c.chartHeight), c.speedGraphTitle, c.curve.speed, curve, width);
     lineChart(p, QRectF(50 + chartW * 1.15 + gap, c.chartTop, chartW * 0.85, c.chartHeight), c.mistypesGraphTitle,
               c.curve.mistypes, QColor(0xC0, 0x39, 0x2B), width);
     signature(p, w, c, false);

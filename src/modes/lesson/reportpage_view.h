@@ -9,8 +9,7 @@
 
 class QPainter;
 
-namespace quindle
-{
+namespace quindle {
 
 void paintReportPage(QPainter &painter, const QRectF &page, const lesson::ReportContent &content);
 

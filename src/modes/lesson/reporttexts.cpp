@@ -1,10 +1,8 @@
 #include "modes/lesson/reporttexts.h"
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-namespace
-{
+namespace {
 
 struct Entry {
     const char *object;
@@ -13,7 +11,8 @@ struct Entry {
 
 const Entry kTexts[ReportTexts::kCount] = {
     {"QRLabel_title", "Typing Lesson Diploma on"},
-    {"QRLabel_subtitle", "Has successfully completed a computer-based Quindle typing lesson with the following results:"},
+    {"QRLabel_subtitle",
+     "Has successfully completed a computer-based Quindle typing lesson with the following results:"},
     {"QRLabel_general", "General Statistics"},
     {"QRLabel_c_file_name", "Text file:"},
     {"QRLabel_c_date", "Date:"},
@@ -52,7 +51,8 @@ const Entry kTexts[ReportTexts::kCount] = {
     {"QRLabel_mistypes_graph", "Mistypes graph"},
     {"QRLabel_signature", "Signature:"},
     {"QRLabel_title2", "Lesson Progress Diploma on"},
-    {"QRLabel_subtitle2", "Has successfully completed a computer-based Quindle touch-typing course with the following results:"},
+    {"QRLabel_subtitle2",
+     "Has successfully completed a computer-based Quindle touch-typing course with the following results:"},
     {"QRLabel_col1", "New syms"},
     {"QRLabel_col2", "Date & time"},
     {"QRLabel_col3", "Tries"},

@@ -7,32 +7,87 @@
 #include <QString>
 #include <QStringList>
 
-namespace quindle
-{
+namespace quindle {
 class MessageSink;
 }
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-class ReportTexts
-{
-  public:
+class ReportTexts {
+public:
     static constexpr int kWindowNumber = 22;
     static constexpr int kCount = 68;
 
     // Index of each text in the file order.
     enum Id : int {
-        LessonTitle, LessonSubtitle, GeneralStatistics, TextFile, Date, ElapsedTime, RecordFile, TextVolume,
-        MistypesStatistics, GrossSpeed, Accuracy, NetSpeed, MaxSpeed, NetHits, ErrorHits, GrossHits, Interval,
-        LeftHand, LeftAccuracy, LeftMistypes, LeftTime, LeftSpeed, LeftIndicator,
-        RightHand, RightAccuracy, RightMistypes, RightTime, RightSpeed, RightIndicator,
-        LessonStatistics, LessonNumber, NewSymbols, KeyboardLayout, SpeedGrade, AccuracyGrade, FinalGrade,
-        SpeedGraph, MistypesGraph, Signature,
-        ProgressTitle, ProgressSubtitle, ColumnNewSyms, ColumnDate, ColumnTries, ColumnNetSpeed, ColumnAccuracy,
-        ColumnFinalGrade, FinalGradeGraph, AccuracyGradeGraph, SpeedGradeGraph, ProgressSignature, LessonRow,
-        ExamTitle, ExamSubtitle, ExamNumber, KeyboardRows, Exercises, ExamDate, SecondPart, ThirdPart, ExamTime,
-        ExamNetSpeed, ExamAccuracy, ExamBreak, SecondPartGrade, ThirdPartGrade, SummaryGrade, AwardedMedal,
+        LessonTitle,
+        LessonSubtitle,
+        GeneralStatistics,
+        TextFile,
+        Date,
+        ElapsedTime,
+        RecordFile,
+        TextVolume,
+        MistypesStatistics,
+        GrossSpeed,
+        Accuracy,
+        NetSpeed,
+        MaxSpeed,
+        NetHits,
+        ErrorHits,
+        GrossHits,
+        Interval,
+        LeftHand,
+        LeftAccuracy,
+        LeftMistypes,
+        LeftTime,
+        LeftSpeed,
+        LeftIndicator,
+        RightHand,
+        RightAccuracy,
+        RightMistypes,
+        RightTime,
+        RightSpeed,
+        RightIndicator,
+        LessonStatistics,
+        LessonNumber,
+        NewSymbols,
+        KeyboardLayout,
+        SpeedGrade,
+        AccuracyGrade,
+        FinalGrade,
+        SpeedGraph,
+        MistypesGraph,
+        Signature,
+        ProgressTitle,
+        ProgressSubtitle,
+        ColumnNewSyms,
+        ColumnDate,
+        ColumnTries,
+        ColumnNetSpeed,
+        ColumnAccuracy,
+        ColumnFinalGrade,
+        FinalGradeGraph,
+        AccuracyGradeGraph,
+        SpeedGradeGraph,
+        ProgressSignature,
+        LessonRow,
+        ExamTitle,
+        ExamSubtitle,
+        ExamNumber,
+        KeyboardRows,
+        Exercises,
+        ExamDate,
+        SecondPart,
+        ThirdPart,
+        ExamTime,
+        ExamNetSpeed,
+        ExamAccuracy,
+        ExamBreak,
+        SecondPartGrade,
+        ThirdPartGrade,
+        SummaryGrade,
+        AwardedMedal,
     };
 
     ReportTexts();
@@ -48,7 +103,7 @@ class ReportTexts
     // A message, or `fallback` when the list has no text for it.
     QString message(int n, const QString &fallback) const;
 
-  private:
+private:
     FormTexts m_form{kWindowNumber};
     QStringList m_texts;
 };

@@ -35,11 +35,9 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 using P = ControlProperty;
 
@@ -190,18 +188,17 @@ QWidget *TForm_res::figuresPage(const char *page, const std::vector<std::pair<co
 
 QWidget *TForm_res::handPage(const char *page, bool left)
 {
-    QWidget *w = figuresPage(page, left ? std::vector<std::pair<const char *, const char *>>{
-                                              {"LabelL1", "Label_left_acc"},
-                                              {"LabelL2", "Label_left_common"},
-                                              {"LabelL3", "Label_left_procent"},
-                                              {"LabelL4", "Label_speed_left"},
-                                              {"LabelL5", "Label_indicator_left"}}
-                                        : std::vector<std::pair<const char *, const char *>>{
-                                              {"LabelL1", "Label_right_acc"},
-                                              {"LabelL2", "Label_right_common"},
-                                              {"LabelL3", "Label_right_procent"},
-                                              {"LabelL4", "Label_speed_right"},
-                                              {"LabelL5", "Label_indicator_right"}});
+    QWidget *w = figuresPage(
+        page, left ? std::vector<std::pair<const char *, const char *>>{{"LabelL1", "Label_left_acc"},
+                                                                        {"LabelL2", "Label_left_common"},
+                                                                        {"LabelL3", "Label_left_procent"},
+                                                                        {"LabelL4", "Label_speed_left"},
+                                                                        {"LabelL5", "Label_indicator_left"}}
+                   : std::vector<std::pair<const char *, const char *>>{{"LabelL1", "Label_right_acc"},
+                                                                        {"LabelL2", "Label_right_common"},
+                                                                        {"LabelL3", "Label_right_procent"},
+                                                                        {"LabelL4", "Label_speed_right"},
+                                                                        {"LabelL5", "Label_indicator_right"}});
     if (!left)
         for (int i = 1; i <= 5; ++i)
             if (auto *c = w->findChild<QLabel *>(QStringLiteral("LabelL%1").arg(i)))
@@ -483,8 +480,8 @@ void TForm_res::drawChart(quint32 colour)
     const Mode_2 &s = m_ctx.session;
     const UserRecord *a = account();
     lesson::SpeedCurveOptions o;
-    o.pointLimit = int(qMin<qint64>(qint64(s.elapsed.hours) * 3600 + s.elapsed.minutes * 60 + s.elapsed.seconds,
-                                    1 << 30));
+    o.pointLimit =
+        int(qMin<qint64>(qint64(s.elapsed.hours) * 3600 + s.elapsed.minutes * 60 + s.elapsed.seconds, 1 << 30));
     o.countLineEnds = s.recordedLineEnd != 0;
     o.lineEndsKeyed = a && a->lineEndMode != 0;
     const QString path = joinPath(textRoot(), m_ctx.lesson.lessonFiles[3]);
@@ -533,8 +530,8 @@ void TForm_res::evaluateResults()
     loadTexts();
     m_pages->setCurrentIndex(0);
     if (!drill)
-        setWindowTitle(lesson::fillPlaceholders(message(27),
-                                                {lessonIndex + 1, a->lessons[size_t(lessonIndex)].tries + 1}));
+        setWindowTitle(
+            lesson::fillPlaceholders(message(27), {lessonIndex + 1, a->lessons[size_t(lessonIndex)].tries + 1}));
     m_comments->clear();
     m_series->clear();
 
@@ -595,9 +592,9 @@ void TForm_res::writeRecordFile(const lesson::Grading &g)
     const QString suffix = QString::fromLatin1(keyboard::layoutInfo(a.layout).suffix);
     const AccountFolder folder(m_ctx.dataFolder, a);
     const QString dir = folder.path() + (drill ? QStringLiteral("problematic/") : QStringLiteral("learn/"));
-    const QString name = drill ? lesson::problemRecordName(a.problemRecordCount, suffix)
-                               : lesson::lessonRecordName(m_evaluatedLesson + 1,
-                                                          a.lessons[size_t(m_evaluatedLesson)].tries, suffix);
+    const QString name =
+        drill ? lesson::problemRecordName(a.problemRecordCount, suffix)
+              : lesson::lessonRecordName(m_evaluatedLesson + 1, a.lessons[size_t(m_evaluatedLesson)].tries, suffix);
     m_resultRecordPath = dir + name;
     const StoredDate now = StoredDate::fromLocal(m_ctx.clock.now());
 

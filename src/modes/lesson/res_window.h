@@ -17,21 +17,18 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 
-
 QT_BEGIN_NAMESPACE
 class QChartView;
 class QLineSeries;
 QT_END_NAMESPACE
 
-namespace quindle
-{
+namespace quindle {
 
 struct StatisticsTexts;
 
-class TForm_res final : public QWidget
-{
+class TForm_res final : public QWidget {
     Q_OBJECT
-  public:
+public:
     static constexpr int kWindowNumber = 8;
     static constexpr int kControlTexts = 53;
 
@@ -52,16 +49,16 @@ class TForm_res final : public QWidget
     QList<int> chartPoints() const;
 
     // Buttons.
-    void BitBtn1Click(); // Finish
-    void BitBtn2Click(); // Try again
-    void BitBtn4Click(); // Replay
-    void BitBtn3Click(); // Report
+    void BitBtn1Click();             // Finish
+    void BitBtn2Click();             // Try again
+    void BitBtn4Click();             // Replay
+    void BitBtn3Click();             // Report
     void recommendationClick(int n); // BB1 ... BB4
 
-  protected:
+protected:
     void showEvent(QShowEvent *event) override;
 
-  private:
+private:
     void buildControls();
     QWidget *handPage(const char *page, bool left);
     QWidget *figuresPage(const char *page, const std::vector<std::pair<const char *, const char *>> &rows);

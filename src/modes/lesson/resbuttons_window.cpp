@@ -15,11 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 // The main window's global reset of the session flags.
 void resetSessionFlags(AppContext &ctx)

@@ -2,8 +2,7 @@
 
 #include <QVariantList>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
 QVariantMap extremeTextPreset(const QString &textPath, double speed)
 {
@@ -29,7 +28,7 @@ QVariantMap problemPreset(const ProblemPreset &p)
     QVariantList separators;
     for (bool on : p.separators)
         separators << on;
-    return {{"problem", p.problem}, {"accompanying", p.accompanying}, {"separators", separators},
+    return {{"problem", p.problem}, {"accompanying", p.accompanying},   {"separators", separators},
             {"volume", p.volume},   {"concentration", p.concentration}, {"wordMin", p.wordMin},
             {"wordMax", p.wordMax}};
 }

@@ -18,8 +18,7 @@
 #include <QString>
 #include <QVariantMap>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
 QVariantMap extremeTextPreset(const QString &textPath, double speed);
 QVariantMap extremeRecordPreset(const QString &recordPath);

@@ -5,8 +5,7 @@
 #include "modes/lesson/report0_window.h"
 #include "modes/lesson/res_window.h"
 
-namespace quindle
-{
+namespace quindle {
 
 void registerResultWindows(AppContext &ctx)
 {

@@ -4,15 +4,12 @@
 
 #include <QFile>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-namespace
-{
+namespace {
 
-class Walk
-{
-  public:
+class Walk {
+public:
     Walk(const SpeedCurveOptions &o, SpeedCurve &out) : m_o(o), m_out(out) { add(0); }
 
     // False once the chart is complete.

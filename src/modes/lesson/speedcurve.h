@@ -9,8 +9,7 @@
 #include <QString>
 #include <vector>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
 struct SpeedCurveOptions {
     int pointLimit = 0;         // the chart is complete at this many points after the first; 0 = none

@@ -4,8 +4,7 @@
 
 #include <QMetaMethod>
 
-namespace quindle
-{
+namespace quindle {
 
 static QObject *presetTarget(WindowHandle *handle)
 {

@@ -8,8 +8,7 @@
 
 #include <QVariantMap>
 
-namespace quindle
-{
+namespace quindle {
 
 // False when no window is provided for the id (nothing is shown then).
 bool showWithPreset(WindowRegistry &windows, WindowId id, const QVariantMap &preset);
