@@ -6,6 +6,7 @@
 #include "extras/settingswindows_ui.h"
 #include "mainwin/helpwindows_ui.h"
 #include "modes/lesson/lessonwindows_ui.h"
+#include "modes/lesson/resultwindows_ui.h"
 
 namespace quindle {
 
@@ -17,6 +18,7 @@ void registerWindows(AppContext &ctx)
     registerHelpWindows(ctx);
     registerModeWindows(ctx);
     registerLessonWindows(ctx);
+    registerResultWindows(ctx);
 }
 
 } // namespace quindle

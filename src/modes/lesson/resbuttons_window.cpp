@@ -1,0 +1,171 @@
+// The buttons of the lesson results: finishing, repeating, replaying, the report and
+// the recommendations (TForm_res, see res_window.h).
+
+#include "accounts/userrecord.h"
+#include "app/paths.h"
+#include "engine/recordfile.h"
+#include "engine/sessionkind.h"
+#include "mainwin/typingscreen_widget.h"
+#include "modes/lesson/lessonlevel.h"
+#include "modes/lesson/report0_window.h"
+#include "modes/lesson/res_window.h"
+#include "modes/lesson/resultpresets.h"
+#include "modes/lesson/windowpreset_ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quindle {
+
+namespace {
+
+// The main window's global reset of the session flags.
+void resetSessionFlags(AppContext &ctx)
+{
+    ctx.flags.resetForIdle();
+    ctx.run.startLightsPending = false;
+    ctx.run.startLightPhase = 0;
+    ctx.run.archiveReplay = false;
+    ctx.run.lessonReplay = false;
+    ctx.run.tourRunning = false;
+    ctx.run.resultsReplay = false;
+    ctx.session.kind = KindIdle;
+    ctx.opponentSession.kind = KindIdle;
+}
+
+} // namespace
+
+void TForm_res::BitBtn1Click()
+{
+    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    m_ctx.playSound(5);
+    const bool drill = isDrill();
+    resetSessionFlags(m_ctx);
+    hide();
+    m_ctx.windows.show(drill ? WindowId::ProblemSymbols : WindowId::Lesson);
+}
+
+void TForm_res::BitBtn2Click()
+{
+    m_ctx.playSound(5);
+    m_ctx.flags.raceStartLights = false;
+    m_ctx.run.resultsReplay = false;
+    if (!m_ctx.typingScreen)
+        return;
+    hide();
+    m_ctx.flags.inputMode = 2;
+    const bool drill = isDrill();
+    const QString &name = m_ctx.lesson.lessonFiles[drill ? 2 : 3];
+    m_ctx.run.currentTextName = name;
+    if (drill)
+        m_ctx.typingScreen->startSession(joinPath(m_ctx.dataFolder, name), m_ctx.session.kind);
+    else
+        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, name), KindRealization);
+}
+
+void TForm_res::BitBtn4Click()
+{
+    setStatus(3, isDrill() ? 67 : 66);
+    m_ctx.playSound(5);
+    m_ctx.flags.raceStartLights = false;
+    if (!m_ctx.typingScreen)
+        return;
+    hide();
+    m_ctx.flags.inputMode = 2;
+    loadRecord(m_ctx.session, m_resultRecordPath);
+    m_ctx.run.resultsReplay = true;
+    m_ctx.run.evaluateResults = false;
+    const QString &name = m_ctx.lesson.lessonFiles[3];
+    m_ctx.run.currentTextName = name;
+    m_ctx.typingScreen->startSession(joinPath(textRoot(), name), KindReplay);
+    // The replay waits for Play.
+    m_ctx.flags.typingEnabled = false;
+}
+
+void TForm_res::BitBtn3Click()
+{
+    if (isDrill())
+        return;
+    const QString shown = QDir::toNativeSeparators(m_resultRecordPath);
+    if (m_resultRecordPath.isEmpty() || !QFileInfo(m_resultRecordPath).isFile()) {
+        m_ctx.messages.error(lesson::fillPlaceholders(message(74), {shown}));
+        return;
+    }
+    if (!readRecordFile(m_resultRecordPath)) {
+        m_ctx.messages.information(lesson::fillPlaceholders(message(74), {shown}));
+        return;
+    }
+    const UserRecord *a = account();
+    // The preview is a window of its own; this one stays below it meanwhile.
+    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (onTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    showLessonReport(m_ctx, m_resultRecordPath, m_evaluatedLesson + 1, a ? a->layout : 0);
+    if (onTop) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        show();
+    }
+    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+}
+
+void TForm_res::recommendationClick(int n)
+{
+    if (n < 1 || n > int(m_slots.size()))
+        return;
+    m_ctx.playSound(5);
+    runAction(m_slots[size_t(n - 1)]);
+}
+
+void TForm_res::runAction(int action)
+{
+    UserRecord *a = account();
+    if (!a)
+        return;
+    WindowId target = WindowId::Main;
+    QVariantMap preset;
+    const QString text = joinPath(textRoot(), m_ctx.lesson.lessonFiles[3]);
+    switch (action) {
+    case lesson::ActionExtremeText:
+        target = WindowId::ExtremeSetup;
+        preset = lesson::extremeTextPreset(text, m_recommendedSpeed);
+        break;
+    case lesson::ActionExtremeRecord:
+        target = WindowId::ExtremeSetup;
+        preset = lesson::extremeRecordPreset(m_resultRecordPath);
+        break;
+    case lesson::ActionExam:
+        target = WindowId::ExamMenu;
+        // Before lesson 3 no exam suits; the first one is the nearest.
+        preset = lesson::examPreset(qMax(1, lesson::examOfLesson(m_evaluatedLesson + 1)));
+        break;
+    case lesson::ActionProblemSymbols: {
+        target = WindowId::ProblemSymbols;
+        lesson::ProblemPreset p;
+        if (isDrill()) {
+            p.problem = m_drill.problem;
+            p.accompanying = m_drill.accompanying;
+        } else {
+            p = m_problemPreset;
+        }
+        preset = lesson::problemPreset(p);
+        break;
+    }
+    case lesson::ActionLesson:
+        target = WindowId::Lesson;
+        preset = lesson::lessonPreset(lesson::lessonLevel(m_drill.problem + m_drill.accompanying, a->layout));
+        break;
+    default:
+        return;
+    }
+    // A window that is not there leaves the user here rather than nowhere.
+    if (!m_ctx.windows.has(target))
+        return;
+    hide();
+    if (action == lesson::ActionProblemSymbols && !isDrill())
+        m_ctx.lesson.currentLesson = m_problemPreset.level;
+    if (action == lesson::ActionExtremeText || action == lesson::ActionExtremeRecord)
+        setStatus(4, 2);
+    showWithPreset(m_ctx.windows, target, preset);
+}
+
+} // namespace quindle

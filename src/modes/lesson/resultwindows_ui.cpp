@@ -1,0 +1,16 @@
+#include "modes/lesson/resultwindows_ui.h"
+
+#include "app/appcontext.h"
+#include "app/windowhandle_widget.h"
+#include "modes/lesson/report0_window.h"
+#include "modes/lesson/res_window.h"
+
+namespace quindle {
+
+void registerResultWindows(AppContext &ctx)
+{
+    ctx.windows.addFactory(WindowId::LessonResults, [&ctx] { return new WidgetWindowHandle(new TForm_res(ctx)); });
+    registerReportWindows(ctx);
+}
+
+} // namespace quindle

@@ -1,0 +1,256 @@
+#include "accounts/accountstore.h"
+#include "app/windowhandle_widget.h"
+#include "engine/recordfile.h"
+#include "engine/recordheader.h"
+#include "keyboard/layouts.h"
+#include "modes/lesson/res_window.h"
+#include "modes/lesson/resultwindows_ui.h"
+#include "support/lessonfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+using namespace quindle;
+
+namespace {
+
+class FakeWindow : public QObject, public WindowHandle {
+    Q_OBJECT
+public:
+    void showWindow() override { ++shown, visible = true; }
+    void hideWindow() override { visible = false; }
+    bool isWindowShown() const override { return visible; }
+    Q_INVOKABLE void applyPreset(const QVariantMap &p) { preset = p; }
+    int shown = 0;
+    bool visible = false;
+    QVariantMap preset;
+};
+
+struct ResultsFixture : test::LessonFixture {
+    FakeWindow lessonWindow, extreme, problems;
+    ResultsFixture()
+    {
+        registerResultWindows(ctx);
+        ctx.windows.add(WindowId::Lesson, &lessonWindow);
+        ctx.windows.add(WindowId::ExtremeSetup, &extreme);
+        ctx.windows.add(WindowId::ProblemSymbols, &problems);
+    }
+    TForm_res *window()
+    {
+        auto *h = dynamic_cast<WidgetWindowHandle *>(ctx.windows.get(WindowId::LessonResults));
+        return h ? qobject_cast<TForm_res *>(h->widget()) : nullptr;
+    }
+    // The hand-over after a Realization.
+    TForm_res *handOver()
+    {
+        ctx.run.evaluateResults = true;
+        ctx.windows.show(WindowId::LessonResults);
+        return window();
+    }
+    QString text(const char *label) { return window()->findChild<QLabel *>(label)->text(); }
+    UserRecord stored()
+    {
+        RecordingMessageSink quiet;
+        AccountStore reread(folders.dataFolder(), quiet);
+        reread.loadAccounts();
+        return reread.accounts().at(0);
+    }
+};
+
+} // namespace
+
+TEST(LessonResults, GradesWritesTheRecordAndStoresTheTry)
+{
+    ResultsFixture f;
+    f.finishSession(4.0, 98.0, 1); // K 10: speed 40; C 5: accuracy 40
+    ASSERT_EQ(f.ctx.accounts.accounts().size(), 1u);
+    TForm_res *w = f.handOver();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Lesson No.3 Results, Try 1");
+    EXPECT_EQ(f.text("Panel_res_speed"), "40");
+    EXPECT_EQ(f.text("Panel_res_acc"), "40");
+    EXPECT_EQ(f.text("Panel_res_sum"), "80");
+    EXPECT_EQ(f.text("Label_volume"), "15");
+    EXPECT_EQ(f.text("Label_indicator_left"), "1:0:0:0");
+    EXPECT_EQ(f.text("Label11"), "Final Lesson Grade:");
+    EXPECT_FALSE(w->findChild<QLabel *>("Label10")->isVisible());
+    EXPECT_TRUE(f.sounds.played().last().endsWith("lesson_g.wav"));
+    EXPECT_TRUE(w->findChild<QTextEdit *>("RichEdit1")->toPlainText().contains("An excellent grade"));
+
+    // The record: lesson 3, try 0, with its grades and every keystroke.
+    const QString path = f.learnFolder() + "learn0300_eng.qlr";
+    EXPECT_EQ(w->resultRecordPath(), path);
+    const QByteArray bytes = test::TestFolders::readFile(path);
+    ASSERT_GE(bytes.size(), RecordHeader::kSize);
+    const RecordHeader h = RecordHeader::decode(bytes);
+    EXPECT_EQ(h.recordKind, RecordLesson);
+    EXPECT_EQ(h.number, 3);
+    EXPECT_EQ(h.speedGrade, 40);
+    EXPECT_EQ(h.accuracyGrade, 40);
+    EXPECT_EQ(h.lineEndFlag, 1);
+    EXPECT_EQ(h.userName, "Ann");
+    EXPECT_EQ(h.textName, f.ctx.lesson.lessonFiles[3].toLatin1());
+    EXPECT_EQ(h.count, 16);
+    EXPECT_EQ(bytes.size(), RecordHeader::kSize + 16 * 8);
+
+    // users.dat holds the try, the best and the week counters; the logs are cleared.
+    const UserRecord a = f.stored();
+    const LessonStat &s = a.lessons[2];
+    EXPECT_EQ(s.tries, 1);
+    EXPECT_EQ(s.bestSpeedGrade, 40);
+    EXPECT_EQ(s.bestAccuracyGrade, 40);
+    EXPECT_EQ(s.bestTryIndex, 0);
+    EXPECT_EQ(s.bestAvgSpeed, 4.0);
+    EXPECT_EQ(s.lastTryOn.year, 124);
+    EXPECT_EQ(a.weekLessons, 1);
+    EXPECT_EQ(a.weekLessonPoints, 80);
+    EXPECT_EQ(a.lessonRecordCount, 1);
+    EXPECT_EQ(a.totalSymbols, 15);
+    EXPECT_TRUE(f.ctx.session.keystrokeLog.empty());
+    EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join('\n').toStdString();
+
+    // The chart walked the log up to the four seconds the text took.
+    EXPECT_EQ(w->chartPoints(), (QList<int>{0, 3, 4, 4, 4}));
+
+    // Recommendations: the own record and, below 98.5 %, nothing else for lesson 3 at 80.
+    EXPECT_EQ(w->recommendationSlots(), (std::array<int, 4>{lesson::ActionExtremeRecord, 0, 0, 0}));
+    EXPECT_TRUE(w->findChild<QPushButton *>("BB1")->isEnabled());
+    EXPECT_FALSE(w->findChild<QPushButton *>("BB2")->isEnabled());
+}
+
+TEST(LessonResults, ShowingAgainWithoutEvaluationKeepsTheFigures)
+{
+    ResultsFixture f;
+    f.finishSession(4.0, 98.0);
+    TForm_res *w = f.handOver();
+    w->hide();
+    f.finishSession(1.0, 90.0);
+    f.ctx.run.evaluateResults = false;
+    f.ctx.windows.show(WindowId::LessonResults);
+    EXPECT_EQ(f.text("Panel_res_sum"), "80");
+    EXPECT_EQ(f.stored().lessons[2].tries, 1);
+    EXPECT_FALSE(QFileInfo::exists(f.learnFolder() + "learn0301_eng.qlr"));
+
+    // A second try is graded and named after the tries before it.
+    w->hide();
+    f.finishSession(3.0, 97.0);
+    f.handOver();
+    EXPECT_EQ(w->windowTitle(), "Lesson No.3 Results, Try 2");
+    EXPECT_TRUE(QFileInfo::exists(f.learnFolder() + "learn0301_eng.qlr"));
+    const UserRecord a = f.stored();
+    EXPECT_EQ(a.lessons[2].tries, 2);
+    EXPECT_EQ(a.lessons[2].bestSpeedGrade, 40); // 30 + 35 = 65 does not beat 80
+    EXPECT_TRUE(f.sounds.played().last().endsWith("lesson_n.wav"));
+}
+
+TEST(LessonResults, FullAccuracyAsksTheBestRecordQuestion)
+{
+    ResultsFixture f;
+    f.finishSession(4.5, 100.0);
+    f.messages.setNextAnswer(true);
+    f.handOver();
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Question);
+    EXPECT_TRUE(f.messages.shown()[0].text.contains("lesson 3"));
+    EXPECT_TRUE(f.messages.shown()[0].text.contains("270 characters per minute"));
+    EXPECT_EQ(f.shell.opened(), QStringList{f.ctx.sites.bestRecords});
+}
+
+TEST(LessonResults, RecordThatCannotBeCreatedStillStoresTheTry)
+{
+    ResultsFixture f;
+    // A file where the learn folder belongs.
+    test::TestFolders::writeFile(f.folders.dataFolder() + "users/Ann_eng/learn", "x");
+    f.finishSession(4.0, 98.0);
+    TForm_res *w = f.handOver();
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Error);
+    EXPECT_TRUE(f.messages.shown()[0].text.contains("learn0300_eng.qlr"));
+    const UserRecord a = f.stored();
+    EXPECT_EQ(a.lessons[2].tries, 1);
+    EXPECT_EQ(a.lessonRecordCount, 0);
+    EXPECT_EQ(a.totalSymbols, 15);
+
+    // Report then names the missing record.
+    f.messages.clear();
+    QTest::mouseClick(w->findChild<QPushButton *>("BitBtn3"), Qt::LeftButton);
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Error);
+    EXPECT_TRUE(f.messages.shown()[0].text.contains("cannot be opened"));
+}
+
+TEST(LessonResults, FinishReturnsToTheLessonWindow)
+{
+    ResultsFixture f;
+    f.finishSession(4.0, 98.0);
+    TForm_res *w = f.handOver();
+    f.ctx.run.resultsReplay = true;
+    QTest::mouseClick(w->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(f.lessonWindow.shown, 1);
+    EXPECT_FALSE(f.ctx.run.resultsReplay);
+    EXPECT_TRUE(f.sounds.played().last().endsWith("click.wav"));
+}
+
+TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
+{
+    ResultsFixture f;
+    // Slow and inaccurate on lesson 4: speed, own record, accuracy and exam items.
+    f.ctx.lesson.currentLesson = 3;
+    f.ctx.lesson.lessonFiles[3] = lesson::libraryLessonPath(0, 4, lesson::PartRealization);
+    test::TestFolders::writeFile(joinPath(f.folders.programFolder(), f.ctx.lesson.lessonFiles[3]),
+                                 test::LessonFixture::kText);
+    f.finishSession(2.0, 95.0, 2);
+    const QByteArray row = keyboard::symbolRow(0);
+    f.ctx.session.leftMistypesBySymbol = {};
+    f.ctx.session.rightMistypesBySymbol[size_t(row.indexOf('j'))] = 2;
+    TForm_res *w = f.handOver();
+    EXPECT_EQ(w->recommendationSlots(), (std::array<int, 4>{lesson::ActionExtremeText, lesson::ActionExtremeRecord,
+                                                            lesson::ActionProblemSymbols, lesson::ActionExam}));
+    EXPECT_DOUBLE_EQ(w->recommendedSpeed(), 3.0);
+    EXPECT_TRUE(w->findChild<QTextEdit *>("RichEdit2")->toPlainText().contains("Recommendation No.4"));
+
+    w->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
+    QTest::mouseClick(w->findChild<QPushButton *>("BB1"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(f.extreme.shown, 1);
+    EXPECT_EQ(f.extreme.preset.value("opponent").toString(), "text");
+    EXPECT_DOUBLE_EQ(f.extreme.preset.value("speed").toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(f.extreme.preset.value("acceleration").toDouble(), 0.1);
+
+    f.ctx.windows.show(WindowId::LessonResults);
+    QTest::mouseClick(w->findChild<QPushButton *>("BB2"), Qt::LeftButton);
+    EXPECT_EQ(f.extreme.preset.value("record").toString(), w->resultRecordPath());
+    EXPECT_TRUE(f.extreme.preset.value("startLights").toBool());
+
+    f.ctx.windows.show(WindowId::LessonResults);
+    QTest::mouseClick(w->findChild<QPushButton *>("BB3"), Qt::LeftButton);
+    EXPECT_EQ(f.problems.preset.value("problem").toByteArray(), "j");
+    EXPECT_EQ(f.problems.preset.value("accompanying").toByteArray(), "asdfkl:;");
+    EXPECT_EQ(f.ctx.lesson.currentLesson, 1);
+
+    // No exam menu in this run: the window stays.
+    f.ctx.windows.show(WindowId::LessonResults);
+    QTest::mouseClick(w->findChild<QPushButton *>("BB4"), Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST(LessonResults, LooksClean)
+{
+    ResultsFixture f;
+    f.finishSession(3.6, 97.8, 2);
+    TForm_res *w = f.handOver();
+    QApplication::processEvents();
+    w->grab().save("/tmp/lesson_results.png");
+    w->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
+    w->grab().save("/tmp/lesson_results_rec.png");
+}
+
+#include "lesson_results_test.moc"
