@@ -16,6 +16,19 @@ AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
 {
 }
 
+void AppContext::resetSessionFlags()
+{
+    flags.resetForIdle();
+    run.startLightsPending = false;
+    run.startLightPhase = 0;
+    run.archiveReplay = false;
+    run.lessonReplay = false;
+    run.tourRunning = false;
+    run.resultsReplay = false;
+    session.kind = KindIdle;
+    opponentSession.kind = KindIdle;
+}
+
 void AppContext::playSound(int code)
 {
     const UserRecord *account = accounts.accounts().empty() ? nullptr : accounts.currentAccount();

@@ -80,6 +80,10 @@ public:
             listener();
     }
 
+    // The global reset of the session flags: every flag and replay origin back to idle;
+    // inputMode, problemSession and the exam replay origin keep their values.
+    void resetSessionFlags();
+
     // Plays a sound of the table under the current account's switches.
     void playSound(int code);
     // The language the windows are localised with: the open account's, else the default.

@@ -53,18 +53,7 @@ bool MainCommands::guardedLaunch(WindowId window)
     return true;
 }
 
-void MainCommands::resetSessionFlags()
-{
-    m_ctx.flags.resetForIdle();
-    m_run.startLightsPending = false;
-    m_run.startLightPhase = 0;
-    m_run.archiveReplay = false;
-    m_run.lessonReplay = false;
-    m_run.tourRunning = false;
-    m_run.resultsReplay = false;
-    m_ctx.session.kind = KindIdle;
-    m_ctx.opponentSession.kind = KindIdle;
-}
+void MainCommands::resetSessionFlags() { m_ctx.resetSessionFlags(); }
 
 void MainCommands::stopEverything()
 {

@@ -460,17 +460,6 @@ void TForm_learn::SpeedButton3Click()
 
 // ---- the buttons -----------------------------------------------------------------------------
 
-static void resetSessionFlags(AppContext &ctx)
-{
-    ctx.flags.resetForIdle();
-    ctx.run.archiveReplay = false;
-    ctx.run.lessonReplay = false;
-    ctx.run.tourRunning = false;
-    ctx.run.resultsReplay = false;
-    ctx.session.kind = KindIdle;
-    ctx.opponentSession.kind = KindIdle;
-}
-
 void TForm_learn::BitBtn4Click()
 {
     const UserRecord *a = m_ctx.accounts.currentAccount();
@@ -478,7 +467,7 @@ void TForm_learn::BitBtn4Click()
         m_ctx.messages.error(message(10));
         return;
     }
-    resetSessionFlags(m_ctx);
+    m_ctx.resetSessionFlags();
     m_ctx.flags.textLayout = a->layout;
     m_ctx.playSound(5);
     LessonState &l = m_ctx.lesson;
@@ -509,7 +498,7 @@ void TForm_learn::BitBtn1Click()
 
 void TForm_learn::BitBtn5Click()
 {
-    resetSessionFlags(m_ctx);
+    m_ctx.resetSessionFlags();
     m_ctx.status->setStatusPanel(3, QStringLiteral("Realization Replay"));
     m_ctx.playSound(5);
     const QString record = bestRecordPath();

@@ -17,30 +17,13 @@
 
 namespace quindle {
 
-namespace {
-
-// The main window's global reset of the session flags.
-void resetSessionFlags(AppContext &ctx)
-{
-    ctx.flags.resetForIdle();
-    ctx.run.startLightsPending = false;
-    ctx.run.startLightPhase = 0;
-    ctx.run.archiveReplay = false;
-    ctx.run.lessonReplay = false;
-    ctx.run.tourRunning = false;
-    ctx.run.resultsReplay = false;
-    ctx.session.kind = KindIdle;
-    ctx.opponentSession.kind = KindIdle;
-}
-
-} // namespace
 
 void TForm_res::BitBtn1Click()
 {
     clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
     m_ctx.playSound(5);
     const bool drill = isDrill();
-    resetSessionFlags(m_ctx);
+    m_ctx.resetSessionFlags();
     hide();
     m_ctx.windows.show(drill ? WindowId::ProblemSymbols : WindowId::Lesson);
 }
