@@ -352,6 +352,7 @@ void TypingScreen::showDrillPanel(bool shown)
     m_drill->setVisible(shown);
     if (shown)
         m_drill->raise();
+    update();
 }
 
 void TypingScreen::showHelpKeyboard(int step, int top)
@@ -367,6 +368,7 @@ void TypingScreen::showHelpKeyboard(int step, int top)
     m_helpPanel->adjustSize();
     centreHorizontally(m_helpPanel, top > 0 ? top : m_helpPanel->y());
     m_helpPanel->show();
+    update();
 }
 
 void TypingScreen::animateSymbols(const QByteArray &symbols, int top, int lessonNumber)
@@ -387,6 +389,7 @@ void TypingScreen::animateSymbols(const QByteArray &symbols, int top, int lesson
         m_rightHand->show();
     }
     m_timerShowSyms->start(10);
+    update();
 }
 
 void TypingScreen::onShowSymsTick()
@@ -410,6 +413,7 @@ void TypingScreen::hideHelpKeyboard()
     m_timerShowSyms->stop();
     if (m_helpPanel)
         m_helpPanel->hide();
+    update();
 }
 
 void TypingScreen::paintEvent(QPaintEvent *e)
