@@ -6,12 +6,12 @@ namespace quindle::lesson {
 
 namespace {
 
-QString formatNumber(const QString &spec, QChar conversion, const MessageArg &arg)
+QString formatNumber(const QString &flagsText, QChar conversion, const MessageArg &arg)
 {
-    // `spec` holds only flags, digits and a dot (checked by the caller), so the C
+    // `flagsText` holds only flags, digits and a dot (checked by the caller), so the C
     // format built from it is always well formed.
     char buf[128];
-    const QByteArray flags = spec.toLatin1();
+    const QByteArray flags = flagsText.toLatin1();
     if (conversion == QLatin1Char('i') || conversion == QLatin1Char('d')) {
         long long v = 0;
         if (const int *i = std::get_if<int>(&arg))
@@ -76,13 +76,13 @@ QString fillPlaceholders(const QString &format, const QList<MessageArg> &args)
             out += c;
             continue;
         }
-        const QString spec = format.mid(i + 1, j - i - 1);
+        const QString flagsText = format.mid(i + 1, j - i - 1);
         if (next >= args.size()) {
             out += format.mid(i, j - i + 1);
         } else if (conv == QLatin1Char('s')) {
             out += asText(args[next++]);
         } else {
-            out += formatNumber(spec, conv, args[next++]);
+            out += formatNumber(flagsText, conv, args[next++]);
         }
         i = j;
     }
