@@ -1,5 +1,9 @@
 #include "accounts/accountwindows_ui.h"
 
+#include "app/colour_ui.h"
+
+#include <QPushButton>
+
 #include "accounts/del_window.h"
 #include "accounts/new_window.h"
 #include "accounts/pass_window.h"
@@ -89,25 +93,21 @@ bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, const s
                       });
 }
 
-QColor colorFromRef(quint32 ref)
+QColor colorFromRef(quint32 ref) { return storedColour(ref); }
+
+QPushButton *slotButton(const std::vector<TextSlot> &order, const char *name, QWidget *parent)
 {
-    if (ref & 0x80000000u) {
-        // The few system colours accounts use, by their index.
-        const QPalette pal;
-        switch (ref & 0xFF) {
-        case 5:
-            return pal.color(QPalette::Base);
-        case 14:
-            return pal.color(QPalette::HighlightedText);
-        case 15:
-            return pal.color(QPalette::Button);
-        case 13:
-            return pal.color(QPalette::Highlight);
-        default:
-            return pal.color(QPalette::WindowText);
-        }
+    QString caption, hint;
+    for (const TextSlot &s : order) {
+        if (qstrcmp(s.object, name) != 0)
+            continue;
+        (s.kind == TextSlot::Caption ? caption : hint) = QString::fromLatin1(s.english);
     }
-    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setMinimumWidth(130);
+    return b;
 }
 
 void setTextColor(QWidget *w, const QColor &color)

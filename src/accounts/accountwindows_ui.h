@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QPushButton;
 class QWidget;
 
 namespace quindle
@@ -27,6 +28,9 @@ struct TextSlot {
     int index; // tab, column or list position
     const char *english;
 };
+
+// A button with the caption and hint its slots give in English.
+QPushButton *slotButton(const std::vector<TextSlot> &order, const char *name, QWidget *parent);
 
 // Puts a text where its slot says; false for Kind::Other, which the window places.
 bool assignSlotText(QWidget *window, const TextSlot &slot, const QString &text);

@@ -1,4 +1,6 @@
 #include "extras/settings_window.h"
+
+#include "app/colour_ui.h"
 #include "extras/settingstexts.h"
 
 #include "accounts/userrecord.h"
@@ -55,42 +57,7 @@ void uncheckAll(QButtonGroup *group)
 
 } // namespace
 
-QColor TForm_settings::displayColour(quint32 value)
-{
-    if (!SettingsModel::isSystemColour(value))
-        return QColor::fromRgb(SettingsModel::rgbOf(value));
-    // The system colour table's entries, by index, as the palette's roles.
-    static constexpr QPalette::ColorRole roles[] = {
-        QPalette::Button,
-        QPalette::Window,
-        QPalette::Highlight,
-        QPalette::Mid,
-        QPalette::Window,
-        QPalette::Base,
-        QPalette::Shadow,
-        QPalette::WindowText,
-        QPalette::Text,
-        QPalette::HighlightedText,
-        QPalette::Mid,
-        QPalette::Mid,
-        QPalette::Dark,
-        QPalette::Highlight,
-        QPalette::HighlightedText,
-        QPalette::Button,
-        QPalette::Dark,
-        QPalette::PlaceholderText,
-        QPalette::ButtonText,
-        QPalette::WindowText,
-        QPalette::Light,
-        QPalette::Shadow,
-        QPalette::Midlight,
-        QPalette::ToolTipText,
-        QPalette::ToolTipBase,
-    };
-    const int index = SettingsModel::systemColourIndex(value);
-    const QPalette palette = QApplication::palette();
-    return index < int(std::size(roles)) ? palette.color(roles[index]) : palette.color(QPalette::Window);
-}
+QColor TForm_settings::displayColour(quint32 value) { return storedColour(value); }
 
 void TForm_settings::loadTexts(int languageId)
 {

@@ -43,21 +43,6 @@ const std::vector<TextSlot> &textOrder()
     return order;
 }
 
-QPushButton *button(const char *name, QWidget *parent)
-{
-    QString caption, hint;
-    for (const TextSlot &s : textOrder()) {
-        if (qstrcmp(s.object, name) != 0)
-            continue;
-        (s.kind == TextSlot::Caption ? caption : hint) = QString::fromLatin1(s.english);
-    }
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setMinimumWidth(130);
-    return b;
-}
-
 } // namespace
 
 TForm_p1::TForm_p1(AppContext &ctx, QWidget *parent)
@@ -85,9 +70,9 @@ TForm_p1::TForm_p1(AppContext &ctx, QWidget *parent)
     m_symbols->setFont(big);
     root->addWidget(m_symbols);
     auto *buttons = new QHBoxLayout;
-    auto *back = button("BitBtn_back", this);
-    m_skip = button("BitBtn1", this);
-    m_begin = button("BitBtn_begin", this);
+    auto *back = slotButton(textOrder(), "BitBtn_back", this);
+    m_skip = slotButton(textOrder(), "BitBtn1", this);
+    m_begin = slotButton(textOrder(), "BitBtn_begin", this);
     m_begin->setDefault(true);
     connect(back, &QPushButton::clicked, this, &TForm_p1::BitBtn_backClick);
     connect(m_skip, &QPushButton::clicked, this, &TForm_p1::BitBtn1Click);

@@ -40,21 +40,6 @@ const std::vector<TextSlot> &textOrder()
     return order;
 }
 
-QPushButton *button(const char *name, QWidget *parent)
-{
-    QString caption, hint;
-    for (const TextSlot &s : textOrder()) {
-        if (qstrcmp(s.object, name) != 0)
-            continue;
-        (s.kind == TextSlot::Caption ? caption : hint) = QString::fromLatin1(s.english);
-    }
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setMinimumWidth(130);
-    return b;
-}
-
 } // namespace
 
 TForm_p2::TForm_p2(AppContext &ctx, QWidget *parent)
@@ -71,9 +56,9 @@ TForm_p2::TForm_p2(AppContext &ctx, QWidget *parent)
     m_comment->setMinimumSize(560, 110);
     root->addWidget(m_comment, 1);
     auto *buttons = new QHBoxLayout;
-    auto *back = button("BitBtn_back", this);
-    m_skip = button("BitBtn1", this);
-    m_start = button("BitBtn4", this);
+    auto *back = slotButton(textOrder(), "BitBtn_back", this);
+    m_skip = slotButton(textOrder(), "BitBtn1", this);
+    m_start = slotButton(textOrder(), "BitBtn4", this);
     m_start->setDefault(true);
     connect(back, &QPushButton::clicked, this, &TForm_p2::BitBtn_backClick);
     connect(m_skip, &QPushButton::clicked, this, &TForm_p2::BitBtn1Click);

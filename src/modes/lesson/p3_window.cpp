@@ -37,21 +37,6 @@ const std::vector<TextSlot> &textOrder()
     return order;
 }
 
-QPushButton *button(const char *name, QWidget *parent)
-{
-    QString caption, hint;
-    for (const TextSlot &s : textOrder()) {
-        if (qstrcmp(s.object, name) != 0)
-            continue;
-        (s.kind == TextSlot::Caption ? caption : hint) = QString::fromLatin1(s.english);
-    }
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setMinimumWidth(130);
-    return b;
-}
-
 } // namespace
 
 TForm_p3::TForm_p3(AppContext &ctx, QWidget *parent)
@@ -68,8 +53,8 @@ TForm_p3::TForm_p3(AppContext &ctx, QWidget *parent)
     m_explanation->setMinimumSize(560, 150);
     root->addWidget(m_explanation, 1);
     auto *buttons = new QHBoxLayout;
-    m_back = button("BitBtn_back", this);
-    m_start = button("BitBtn4", this);
+    m_back = slotButton(textOrder(), "BitBtn_back", this);
+    m_start = slotButton(textOrder(), "BitBtn4", this);
     m_start->setDefault(true);
     connect(m_back, &QPushButton::clicked, this, &TForm_p3::BitBtn_backClick);
     connect(m_start, &QPushButton::clicked, this, &TForm_p3::BitBtn4Click);
