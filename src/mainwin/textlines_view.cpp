@@ -31,7 +31,9 @@ void TextLinesView::setLines(const QStringList &lines, int typedInFirst)
 void TextLinesView::setTypedCount(int typedInFirst)
 {
     m_typed = typedInFirst;
-    update();
+    // A keystroke changes only the current line.
+    const QFontMetrics fm(font());
+    update(QRect(1, 10 - 3, width() - 2, fm.height() + 12));
 }
 
 void TextLinesView::setColours(const QColor &untyped, const QColor &typed)
