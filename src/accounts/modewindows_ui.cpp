@@ -1,5 +1,7 @@
 #include "accounts/modewindows_ui.h"
 
+#include "app/windowhandle_widget.h"
+
 #include "accounts/mode_window.h"
 #include "accounts/modemenu.h"
 #include "accounts/userrecord.h"
@@ -25,6 +27,10 @@ class ModeMenuHandle final : public WindowHandle
         const bool onTop = !(account && account->systematic);
         if (m_menu->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
             m_menu->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (!m_placed) {
+            m_placed = true;
+            centreOverMainWindow(m_menu);
+        }
         m_menu->show();
         m_menu->raise();
         m_menu->activateWindow();
@@ -35,6 +41,7 @@ class ModeMenuHandle final : public WindowHandle
   private:
     AppContext &m_ctx;
     TForm_mode *m_menu;
+    bool m_placed = false;
 };
 
 class WeekReportHandle final : public WindowHandle

@@ -7,6 +7,24 @@
 
 namespace quindle {
 
+// Moves a window into the middle of the main window (or of the screen without one).
+inline void centreOverMainWindow(QWidget *window)
+{
+    const QWidget *main = nullptr;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form_main") && w->isVisible())
+            main = w;
+    const QRect area = main && main != window ? main->geometry()
+                       : window->screen()     ? window->screen()->availableGeometry()
+                                              : QRect();
+    if (!area.isValid())
+        return;
+    window->adjustSize();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
 // Lets a widget stand in the window registry.
 class WidgetWindowHandle final : public WindowHandle {
 public:
@@ -16,19 +34,7 @@ public:
         // A window shown for the first time opens in the middle of the main window.
         if (!m_placed && m_widget->isWindow()) {
             m_placed = true;
-            const QWidget *main = nullptr;
-            for (const QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Form_main") && w->isVisible())
-                    main = w;
-            const QRect area = main && main != m_widget ? main->geometry()
-                               : m_widget->screen()   ? m_widget->screen()->availableGeometry()
-                                                      : QRect();
-            if (area.isValid()) {
-                m_widget->adjustSize();
-                QRect frame = m_widget->frameGeometry();
-                frame.moveCenter(area.center());
-                m_widget->move(frame.topLeft());
-            }
+            centreOverMainWindow(m_widget);
         }
         m_widget->show();
         m_widget->raise();
