@@ -47,8 +47,15 @@ void HandWidget::showFinger(const HandLights &hand)
 {
     if (hand.lit == m_lights.lit && hand.caption == m_lights.caption)
         return;
+    // Only the fingers that change and the caption are repainted.
+    QRegion changed;
+    for (int finger = 0; finger < kHandFingerCount; ++finger)
+        if (hand.lit[size_t(finger)] != m_lights.lit[size_t(finger)])
+            changed += fingerArea(finger);
+    if (hand.caption != m_lights.caption)
+        changed += QRect(0, kHandHeight, width(), height() - kHandHeight);
     m_lights = hand;
-    update();
+    update(changed);
 }
 
 void HandWidget::clearFingers()
@@ -110,6 +117,28 @@ QPainterPath HandWidget::palmPath()
     return palm;
 }
 
+const std::array<QPainterPath, kHandFingerCount> &HandWidget::framePaths()
+{
+    static const std::array<QPainterPath, kHandFingerCount> frames = [] {
+        std::array<QPainterPath, kHandFingerCount> f;
+        for (int finger = 0; finger < kHandFingerCount; ++finger) {
+            // Only the part of a finger outside the palm is framed.
+            const QPainterPath shape = fingerPath(finger);
+            f[size_t(finger)] = finger == FingerThumb ? shape : shape.subtracted(palmPath().translated(0, 6));
+        }
+        return f;
+    }();
+    return frames;
+}
+
+QRect HandWidget::fingerArea(int finger) const
+{
+    QRect r = framePaths()[size_t(finger)].boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+    if (m_side == Side::Right)
+        r.moveLeft(width() - r.right() - 1);
+    return r;
+}
+
 void HandWidget::paintEvent(QPaintEvent *)
 {
     // The hand itself never changes: it is drawn once, and each key paints only the frames.
@@ -129,15 +158,7 @@ void HandWidget::paintEvent(QPaintEvent *)
         p.translate(width(), 0);
         p.scale(-1, 1);
     }
-    static const std::array<QPainterPath, kHandFingerCount> frames = [] {
-        std::array<QPainterPath, kHandFingerCount> f;
-        for (int finger = 0; finger < kHandFingerCount; ++finger) {
-            // Only the part of a finger outside the palm is framed.
-            const QPainterPath shape = fingerPath(finger);
-            f[size_t(finger)] = finger == FingerThumb ? shape : shape.subtracted(palmPath().translated(0, 6));
-        }
-        return f;
-    }();
+    const auto &frames = framePaths();
     for (int finger = 0; finger < kHandFingerCount; ++finger) {
         if (!m_lights.lit[finger])
             continue;

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 
 class QPainter;
 
@@ -46,6 +47,8 @@ class HandWidget : public QWidget
 
   private:
     static QPainterPath fingerPath(int finger);
+    static const std::array<QPainterPath, kHandFingerCount> &framePaths();
+    QRect fingerArea(int finger) const;
     static QPainterPath palmPath();
     void paintCaption(QPainter &p) const;
     void paintHand(QPainter &p) const;

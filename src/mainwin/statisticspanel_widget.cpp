@@ -119,10 +119,14 @@ void StatisticsPanel::showTexts(const StatisticsTexts &t)
         {"Label_avg_speed", &t.Label_avg_speed},         {"Label_max_speed", &t.Label_max_speed},
         {"Label_accuracy", &t.Label_accuracy},
     };
-    for (const auto &[name, text] : values)
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
-            l->setText(*text);
-    m_gauge->setValue(t.CGauge_progress);
+    if (m_values.empty())
+        for (const auto &[name, text] : values)
+            m_values.push_back(findChild<QLabel *>(QString::fromLatin1(name)));
+    for (size_t i = 0; i < std::size(values); ++i)
+        if (QLabel *l = m_values[i]; l && l->text() != *values[i].second)
+            l->setText(*values[i].second);
+    if (m_gauge->value() != t.CGauge_progress)
+        m_gauge->setValue(t.CGauge_progress);
 }
 
 void StatisticsPanel::showSpeed(const std::array<qint32, 10> &samples, int scaleMax, bool switchedBackground)

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -41,6 +42,7 @@ private:
     QTabWidget *m_right;
     QProgressBar *m_gauge;
     bool m_coupling = false;
+    std::vector<QLabel *> m_values;  // the figures, in the order showTexts fills them
 };
 
 } // namespace quindle
