@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <clocale>
+#include <cstdlib>
 #include <QStandardPaths>
 
 using namespace quindle;
@@ -58,6 +59,11 @@ int main(int argc, char **argv)
     app.setErrorReporter([&](const QString &what) { reportEscapedError(what, messages, shell, ctx.sites); });
 
     TForm_main mainWindow(ctx);
+    // File > Exit ends the process at once; the store's lock goes with it.
+    mainWindow.setExitHandler([&lock] {
+        lock.unlock();
+        std::exit(0);
+    });
     WidgetWindowHandle mainHandle(&mainWindow);
     ctx.windows.add(WindowId::Main, &mainHandle);
     mainWindow.show();
