@@ -31,6 +31,8 @@ void AppContext::resetSessionFlags()
 
 void AppContext::playSound(int code)
 {
+    // The keys of a replay session are the replay's: they click by the replay switch.
+    const bool replayRunning = session.kind == KindReplay || session.kind == KindRaceReplay;
     const UserRecord *account = accounts.accounts().empty() ? nullptr : accounts.currentAccount();
     if (!account) {
         sounds.playSound(code, nullptr, replayRunning);

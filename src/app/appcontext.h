@@ -68,7 +68,6 @@ public:
     // The main window's status bar; the main window puts itself here when it is made.
     StatusLine *status = &m_noStatus;
     void clearStatusLine() { status = &m_noStatus; }
-    bool replayRunning = false;  // the replay timer is feeding keys
 
     // Windows that follow the open account (the main window's status bar, colours and
     // texts) listen here; the account selection calls it after opening an account and

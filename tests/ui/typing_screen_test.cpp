@@ -116,6 +116,8 @@ TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
     Screen s(0);
     s.start("abcd\r\n");
     s.type("abcd", 500);
+    // A new account clicks on correct keys only in replays.
+    EXPECT_FALSE(s.sounds.played().join(' ').contains("but1.wav"));
     const std::vector<Printed_sym> recorded = s.log();
     s.clock.advance(100);  // the hand-over
     s.ctx.session.keystrokeLog = recorded;
@@ -125,6 +127,7 @@ TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
     ASSERT_TRUE(s.screen().replay().play());
     s.clock.advance(500 + 500 + 10);  // two keys played
     EXPECT_EQ(s.ctx.session.typedSymbols, 2);
+    EXPECT_EQ(s.sounds.played().filter("but1.wav").size(), 2);
     s.screen().replay().pause();
     s.clock.advance(10000);
     EXPECT_EQ(s.ctx.session.typedSymbols, 2);
