@@ -25,8 +25,9 @@ void TypingBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    const int layout = m_layout();
     for (const char32_t cp : text.toUcs4()) {
-        const auto byte = cp <= 0xFFFF ? codepage::fromUnicode(QChar(char16_t(cp)), m_layout) : std::nullopt;
+        const auto byte = cp <= 0xFFFF ? codepage::fromUnicode(QChar(char16_t(cp)), layout) : std::nullopt;
         emit typed(byte && *byte != 0 ? *byte : kForeignCharacter);
     }
 }

@@ -5,6 +5,7 @@
 // character and so counts as a mistype.
 
 #include <QWidget>
+#include <functional>
 
 namespace quindle {
 
@@ -14,7 +15,9 @@ public:
     static constexpr quint8 kForeignCharacter = 0x01;
 
     explicit TypingBox(QWidget *parent = nullptr);
-    void setLayoutId(int layout) { m_layout = layout; }
+    // The layout whose code page the keys are read in, asked at every key (the text's
+    // layout changes between sessions and drills).
+    void setLayoutSource(std::function<int()> layout) { m_layout = std::move(layout); }
 
 signals:
     void typed(quint8 byte);
@@ -24,7 +27,7 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }  // Tab stays here
 
 private:
-    int m_layout = 0;
+    std::function<int()> m_layout = [] { return 0; };
 };
 
 } // namespace quindle

@@ -38,6 +38,7 @@ TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *
 
     m_typingBox = new TypingBox(this);
     m_typingBox->move(-10, -10);  // never visible, always focusable
+    m_typingBox->setLayoutSource([this] { return m_ctx.flags.textLayout; });
     connect(m_typingBox, &TypingBox::typed, this, [this](quint8 c) {
         if (m_replay->playing() || !m_ctx.flags.typingEnabled)
             return;
@@ -155,7 +156,6 @@ bool TypingScreen::startSession(const QString &path, int kind)
         m_textPanel->showLessonStrip(0);
         m_textPanel->showExamStrip(0);
     }
-    m_typingBox->setLayoutId(m_ctx.flags.textLayout);
     // The hands are shown before the engine lights the first finger, so that a
     // screen coming from a drill does not keep the drill's last finger lit.
     const bool handsBefore = m_leftHand->isVisible();

@@ -91,7 +91,6 @@ bool startAdaptation(AppContext &ctx, bool rewriteFile, const QString &status, c
     screen->rightHand()->move(k.right() + 6, k.top() + 34);
     screen->leftHand()->setVisible(hands);
     screen->rightHand()->setVisible(hands);
-    screen->typingBox()->setLayoutId(ctx.flags.textLayout);
     engine.beginLessonDrill(line);
     screen->update();
     screen->focusTypingBox();
