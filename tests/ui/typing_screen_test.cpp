@@ -206,3 +206,21 @@ TEST(TypingScreen, SpaceEndsLinesAndIsLoggedAsALineEnd)
     EXPECT_EQ(s.ctx.session.typedSymbols, 4);
     EXPECT_EQ(s.ctx.session.rightCorrect + s.ctx.session.leftCorrect, 5);
 }
+
+TEST(TypingScreen, RussianKeysAreReadInWindows1251)
+{
+    Screen s(0);
+    s.ctx.flags.textLayout = LayoutRus;
+    s.start(QByteArray("\xF4\xFB\xE2\xE0\r\n"));  // "фыва" in Windows-1251
+    for (const QChar c : QString::fromUtf8("фыbа")) {
+        s.clock.advance(200);
+        QTest::sendKeyEvent(QTest::Click, s.screen().typingBox(), Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+    }
+    // ф and ы are right; the Latin b is a mistype against в; а is then a mistype too
+    // (в is still expected).
+    EXPECT_EQ(s.ctx.session.typedSymbols, 2);
+    EXPECT_EQ(s.ctx.session.leftMistypes + s.ctx.session.rightMistypes, 2);
+    EXPECT_EQ(s.log()[0].symbol, 0xF4);
+    EXPECT_EQ(s.log()[2].symbol, 'b');
+}
