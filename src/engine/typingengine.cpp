@@ -396,7 +396,8 @@ void TypingEngine::mistype(Mode_2 &s, quint8 expected, quint8 typed)
     }
     countFinger(s, expected);
 
-    if (s.kind == KindRace && !m_flags.recordOpponent && !m_flags.remotePartner)
+    // A text opponent gains its bonus in a live race and again when the race is replayed.
+    if (isRaceKind(s.kind) && !m_flags.recordOpponent && !m_flags.remotePartner)
         m_observer->raceMistype();
     refreshStatistics();
     if (isRaceKind(s.kind))
@@ -622,6 +623,10 @@ void TypingEngine::onDrillKey(quint8 typed)
 void TypingEngine::beginLessonDrill(const QByteArray &line)
 {
     m_drill = DrillState{};
+    // The finger counters start from 0 with the drill, as their panels do.
+    m_session.fingerMistypes.fill(0);
+    for (int zone = 0; zone < 8; ++zone)
+        m_observer->fingerCounterChanged(zone, 0);
     m_drill.text = line;
     m_drill.length = int(line.size());
     m_text.setBytes(line);

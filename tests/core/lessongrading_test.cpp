@@ -38,6 +38,8 @@ TEST(LessonGrading, GradesWithTheAccountsCoefficients)
         {"C 5, 90 % gives exactly 0", 0, 90, 12, 5, 0, 0},
         {"C 5, 85 % gives 0, not -25", 0, 85, 12, 5, 0, 0},
         {"a non-number speed grades 0", std::nan(""), 100, 12, 5, 0, 50},
+        {"489 of 500 keys (97.8 %) with C 5 is 39, not cut short by rounding", 0, 489 * 100.0 / 500, 12, 5, 0, 39},
+        {"K 10 at 2.9 sps is 29", 2.9, 100, 10, 5, 29, 50},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -21,6 +21,9 @@ ResultLine body(int message, QList<MessageArg> args = {})
 // Truncates toward zero into [lo, hi]; NaN gives lo.
 int clampTruncated(double v, int lo, int hi)
 {
+    // Percentages like 97.8 are not exact in binary: 50 - (100 - 97.8) * 5 comes out as
+    // 38.999999999999986. A grade is never cut a point short by that rounding noise.
+    v += 1e-9;
     if (!(v >= lo))
         return lo;
     if (v > hi)

@@ -3,9 +3,11 @@
 
 #include "accounts/userrecord.h"
 #include "app/paths.h"
+#include "app/windowhandle_widget.h"
 #include "engine/recordfile.h"
 #include "engine/sessionkind.h"
 #include "mainwin/typingscreen_widget.h"
+#include "modes/lesson/learn_window.h"
 #include "modes/lesson/lessonlevel.h"
 #include "modes/lesson/report0_window.h"
 #include "modes/lesson/res_window.h"
@@ -133,10 +135,17 @@ void TForm_res::runAction(int action)
         preset = lesson::problemPreset(p);
         break;
     }
-    case lesson::ActionLesson:
-        target = WindowId::Lesson;
-        preset = lesson::lessonPreset(lesson::lessonLevel(m_drill.problem + m_drill.accompanying, a->layout));
-        break;
+    case lesson::ActionLesson: {
+        // The lesson window opens on lesson number E, the drill's level (entry E - 1).
+        const int e = lesson::lessonLevel(m_drill.problem + m_drill.accompanying, a->layout);
+        auto *handle = dynamic_cast<WidgetWindowHandle *>(m_ctx.windows.get(WindowId::Lesson));
+        auto *learn = handle ? qobject_cast<TForm_learn *>(handle->widget()) : nullptr;
+        if (!learn)
+            return;
+        hide();
+        learn->showLesson(std::max(0, e - 1));
+        return;
+    }
     default:
         return;
     }
