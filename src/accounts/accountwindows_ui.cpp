@@ -1,6 +1,7 @@
 #include "accounts/accountwindows_ui.h"
 
 #include "app/colour_ui.h"
+#include "lang/controltexts_ui.h"
 
 #include <QPushButton>
 
@@ -45,17 +46,10 @@ bool assignSlotText(QWidget *window, const TextSlot &slot, const QString &text)
         return false;
     switch (slot.kind) {
     case TextSlot::Caption:
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            b->setText(text);
-        else if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(text);
-        else if (auto *g = qobject_cast<QGroupBox *>(w))
-            g->setTitle(text);
-        else if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->setText(text);
+        applyControlText(window, QLatin1String(slot.object), ControlProperty::Caption, text);
         return true;
     case TextSlot::Hint:
-        w->setToolTip(text);
+        applyControlText(window, QLatin1String(slot.object), ControlProperty::Hint, text);
         return true;
     case TextSlot::Tab:
         if (auto *t = qobject_cast<QTabWidget *>(w))

@@ -1,5 +1,7 @@
 #include "accounts/controltexts_ui.h"
 
+#include "lang/controltexts_ui.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QVariant>
@@ -16,9 +18,10 @@ void applyControlText(QWidget *window, const ControlText &entry, bool firstOfLis
     QWidget *target = window->findChild<QWidget *>(QString::fromLatin1(entry.object));
     if (!target)
         return;
+    const QString name = QString::fromLatin1(entry.object);
     switch (entry.kind) {
     case ControlText::Hint:
-        target->setToolTip(text);
+        quindle::applyControlText(window, name, ControlProperty::Hint, text);
         break;
     case ControlText::ListItem:
         if (auto *combo = qobject_cast<QComboBox *>(target)) {
@@ -29,10 +32,7 @@ void applyControlText(QWidget *window, const ControlText &entry, bool firstOfLis
         }
         break;
     default:
-        if (auto *box = qobject_cast<QGroupBox *>(target))
-            box->setTitle(text);
-        else
-            target->setProperty("text", text);
+        quindle::applyControlText(window, name, ControlProperty::Caption, text);
         break;
     }
 }

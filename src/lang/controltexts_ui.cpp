@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -23,12 +24,14 @@ static bool setCaption(QObject *o, const QString &text)
         a->setText(text);
     else if (auto *m = qobject_cast<QMenu *>(o))
         m->setTitle(text);
+    else if (auto *e = qobject_cast<QLineEdit *>(o))
+        e->setText(text);
     else if (auto *c = qobject_cast<QChartView *>(o))
         c->chart()->setTitle(text);
     else if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
         w->setWindowTitle(text);
     else
-        return false;
+        return o->setProperty("text", text);
     return true;
 }
 
