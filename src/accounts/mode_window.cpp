@@ -1,5 +1,6 @@
 #include "accounts/mode_window.h"
 
+#include "app/colour_ui.h"
 #include "lang/languagefiles.h"
 #include "lang/richtext_view.h"
 
@@ -247,7 +248,7 @@ QWidget *TForm_mode::buildPlanPanel()
     const char *dayCaptions[] = {"Label12", "Label14", "Label16", "Label17", "Label18"};
     const char *dayValues[] = {"Label_time_today", "Label_text_volume", "Label_errors", "Label_accuracy",
                                "Label_speed_avg"};
-    const QColor personal = accountColor(0x800000);
+    const QColor personal = storedColour(0x800000);
     for (int i = 0; i < 5; ++i) {
         grid->addWidget(named(weekCaptions[i], m_planPanel), i + 1, 0);
         *week[i] = named(weekValues[i], m_planPanel);

@@ -3,6 +3,7 @@
 // and value.
 
 #include "accounts/chartseries.h"
+#include "accounts/colouredbars_chart.h"
 
 #include <QtCharts/QChartView>
 
@@ -25,12 +26,8 @@ class PlanBarChart final : public QChartView
 
   private:
     ChartSeries m_series;
-    QStackedBarSeries *m_bars = nullptr;
-    QBarCategoryAxis *m_x = nullptr;
-    QValueAxis *m_y = nullptr;
+    ColouredBars m_bars;
 };
 
-// 0x00BBGGRR as a colour; system colours (top bit set) resolve to the highlight colour.
-QColor accountColor(quint32 value);
 
 } // namespace quindle

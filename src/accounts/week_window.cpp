@@ -4,6 +4,7 @@
 #include "accounts/modepicture_widget.h"
 #include "accounts/planbar_chart.h"
 #include "accounts/userrecord.h"
+#include "app/colour_ui.h"
 #include "keyboard/codepage.h"
 
 #include <QFormLayout>
@@ -88,7 +89,7 @@ QGroupBox *rows(QWidget *parent, const char *box, const std::vector<std::pair<co
         f.setBold(true);
         v->setFont(f);
         QPalette p = v->palette();
-        p.setColor(QPalette::WindowText, accountColor(0x800000));
+        p.setColor(QPalette::WindowText, storedColour(0x800000));
         v->setPalette(p);
         form->addRow(c, v);
     }
@@ -258,7 +259,7 @@ void TForm_week::writeComments()
     headingBlock.setTopMargin(6);
     for (const WeekReport::Comment &c : m_report.comments) {
         heading.setFont(hf);
-        heading.setForeground(accountColor(WeekReport::moodColor(c.mood)));
+        heading.setForeground(storedColour(WeekReport::moodColor(c.mood)));
         if (first)
             cursor.setBlockFormat(block), first = false;
         else

@@ -1,7 +1,5 @@
 #include "modes/lesson/lesson_chart.h"
 
-#include "accounts/planbar_chart.h"
-
 #include <QGraphicsRectItem>
 #include <QPen>
 #include <QtCharts/QBarCategoryAxis>
@@ -11,11 +9,6 @@
 
 namespace quindle {
 
-namespace {
-// One stacked set per colour: Qt gives all bars of a set one colour.
-constexpr quint32 kSetColors[] = {ChartSeries::kRed, ChartSeries::kGreen, ChartSeries::kGold};
-} // namespace
-
 LessonChart::LessonChart(QWidget *parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("Chart2"));
@@ -24,28 +17,8 @@ LessonChart::LessonChart(QWidget *parent) : QChartView(parent)
     c->setMargins(QMargins(2, 2, 2, 2));
     c->setBackgroundRoundness(0);
     setRenderHint(QPainter::Antialiasing);
-    m_bars = new QStackedBarSeries;
-    m_bars->setObjectName(QStringLiteral("Series1"));
-    for (quint32 colour : kSetColors) {
-        auto *set = new QBarSet(QString::number(colour, 16));
-        set->setColor(accountColor(colour));
-        set->setBorderColor(accountColor(colour).darker(130));
-        m_bars->append(set);
-    }
-    m_bars->setBarWidth(0.7);
-    c->addSeries(m_bars);
-    m_x = new QBarCategoryAxis;
-    m_y = new QValueAxis;
-    QFont small = m_x->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    m_x->setLabelsFont(small);
-    m_y->setLabelsFont(small);
-    m_y->setLabelFormat(QStringLiteral("%.0f"));
-    m_y->setTickCount(6);
-    c->addAxis(m_x, Qt::AlignBottom);
-    c->addAxis(m_y, Qt::AlignLeft);
-    m_bars->attachAxis(m_x);
-    m_bars->attachAxis(m_y);
+    m_bars = ColouredBars::addTo(c, 0.7);
+    m_bars.bars->setObjectName(QStringLiteral("Series1"));
     m_frame = new QGraphicsRectItem(c);
     m_frame->setPen(QPen(QColor(0x20, 0x20, 0x20), 2, Qt::DashLine));
     m_frame->setBrush(Qt::NoBrush);
@@ -56,21 +29,11 @@ LessonChart::LessonChart(QWidget *parent) : QChartView(parent)
 void LessonChart::setSeries(const ChartSeries &series)
 {
     m_series = series;
-    const QList<QBarSet *> sets = m_bars->barSets();
-    for (int i = 0; i < sets.size(); ++i) {
-        QList<qreal> values;
-        for (const ChartSeries::Point &p : series.points)
-            values << (p.color == kSetColors[i] ? p.value : 0);
-        sets[i]->remove(0, sets[i]->count());
-        sets[i]->append(values);
-    }
     QStringList categories;
     // The labels' leading blanks only pushed the numbers off the bars' edge.
     for (const ChartSeries::Point &p : series.points)
         categories << p.label.trimmed();
-    m_x->clear();
-    m_x->append(categories);
-    m_y->setRange(0, series.axisMax);
+    m_bars.show(series, categories);
     placeFrame();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "accounts/colouredbars_chart.h"
 // The bar chart of the 21 lessons: one bar per lesson in the colour of its grade and
 // a frame around the selected lesson's bar.
 
@@ -32,9 +34,7 @@ private:
 
     ChartSeries m_series;
     int m_selected = 0;
-    QStackedBarSeries *m_bars = nullptr;
-    QBarCategoryAxis *m_x = nullptr;
-    QValueAxis *m_y = nullptr;
+    ColouredBars m_bars;
     QGraphicsRectItem *m_frame = nullptr;
 };
 
