@@ -2,8 +2,9 @@
 // and the time to load a 1 MB text. The per-keystroke figures must not grow with
 // the size of the text.
 #include "accounts/userrecord.h"
-#include "app/messagesink.h"
-#include "app/virtualclock.h"
+#include "accounts/accountpreferences.h"
+#include "base/messagesink.h"
+#include "base/virtualclock.h"
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
 #include "engine/typingengine.h"
@@ -60,7 +61,7 @@ void keystrokes(const char *name, const QByteArray &text, int count)
     account.lineEndMode = LineEndEnter;
     account.speedUnit = 2;
     TypingEngine engine(session, opponent, flags, clock, messages, [](int n) { return QString::number(n); });
-    engine.setAccount(&account);
+    engine.setPreferences(preferencesOf(&account));
     engine.text().setBytes(text);
     engine.beginSession(KindRealization);
 

@@ -3,8 +3,8 @@
 // start a session on a 1 MB text; and the process's peak memory.
 #include "accounts/accountdefaults.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/virtualclock.h"
+#include "accounts/appcontext.h"
+#include "base/virtualclock.h"
 #include "mainwin/main_window.h"
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingscreen_widget.h"
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     ctx.accounts.setAccountActive(true);
     TForm_main main(ctx);
     main.show();
-    ctx.flags.inputMode = 2;
+    ctx.typing.flags.inputMode = 2;
 
     std::printf("%-8s %14s %14s %16s\n", "text", "median us/key", "p99 us/key", "session start ms");
     for (const qsizetype size : {qsizetype(1024), qsizetype(100 * 1024), qsizetype(1024 * 1024)}) {
@@ -142,6 +142,6 @@ int main(int argc, char **argv)
             std::printf("  %-50s %10lld px per key\n", qPrintable(it.key()), it.value() / 20);
     }
     std::printf("peak RSS %.1f MiB; mistypes %d (0 expected)\n", peakRssKiB() / 1024.0,
-                ctx.session.leftMistypes + ctx.session.rightMistypes);
+                ctx.typing.session.leftMistypes + ctx.typing.session.rightMistypes);
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
-#include "app/paths.h"
-#include "app/storeddate.h"
+#include "base/paths.h"
+#include "base/storeddate.h"
 #include "keyboard/codepage.h"
 
 namespace quindle

@@ -1,8 +1,9 @@
 #include "accounts/accountfigures.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/lessonkeycounts.h"
 #include "accounts/userrecord.h"
-#include "app/dateformat.h"
+#include "base/dateformat.h"
 #include "engine/clocktime.h"
 #include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"

@@ -1,7 +1,7 @@
 #include "accounts/accountstore.h"
 
 #include "accounts/planweek.h"
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "accounts/accountwindows_ui.h"
 
-#include "app/colour_ui.h"
+#include "base/colour_ui.h"
 #include "lang/controltexts_ui.h"
 
 #include <QPushButton>
@@ -10,8 +10,8 @@
 #include "accounts/pass_window.h"
 #include "accounts/planweek.h"
 #include "accounts/user_window.h"
-#include "app/appcontext.h"
-#include "app/windowhandle_widget.h"
+#include "accounts/appcontext.h"
+#include "base/windowhandle_widget.h"
 #include "lang/formtexts.h"
 
 #include <QAbstractButton>

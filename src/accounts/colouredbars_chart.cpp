@@ -1,6 +1,6 @@
 #include "accounts/colouredbars_chart.h"
 
-#include "app/colour_ui.h"
+#include "base/colour_ui.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>

@@ -2,7 +2,7 @@
 
 #include "accounts/accountfolder.h"
 #include "accounts/password.h"
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "keyboard/codepage.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "accounts/mode_window.h"
 
-#include "app/colour_ui.h"
+#include "base/colour_ui.h"
 #include "lang/languagefiles.h"
 #include "lang/richtext_view.h"
 
@@ -8,7 +8,7 @@
 #include "accounts/modepicture_widget.h"
 #include "accounts/planbar_chart.h"
 #include "accounts/planfigures.h"
-#include "app/dateformat.h"
+#include "base/dateformat.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -415,7 +415,7 @@ void TForm_mode::Timer1Timer()
 
 void TForm_mode::FormActivate()
 {
-    m_ctx.flags.resetForIdle();
+    m_ctx.typing.flags.resetForIdle();
     refreshClockPanel();
     m_planClock->start();
     fillPlan();
@@ -428,7 +428,7 @@ void TForm_mode::FormActivate()
     }
     m_planPanel->setVisible(panel);
     setFixedHeight(panel ? m_fullHeight : m_fullHeight - m_planPanel->sizeHint().height() - 5);
-    m_ctx.flags.examStage = 0;
+    m_ctx.typing.flags.examStage = 0;
     m_ctx.status->setStatusPanel(2, m_texts.message(ModeMenu::kMenuStatusMessage));
     showMode();
     m_ctx.status->setStatusPanel(3, m_texts.message(ModeMenu::activationStatusMessage(m_menu.selected())));

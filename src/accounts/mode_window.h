@@ -5,7 +5,7 @@
 
 #include "accounts/modemenu.h"
 #include "accounts/planclock.h"
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // The mode menu's choice of training mode and where opening the menu leads.
 
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "accounts/modewindows_ui.h"
 
-#include "app/windowhandle_widget.h"
+#include "base/windowhandle_widget.h"
 
 #include "accounts/mode_window.h"
 #include "accounts/modemenu.h"
 #include "accounts/userrecord.h"
 #include "accounts/week_window.h"
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 
 namespace quindle
 {

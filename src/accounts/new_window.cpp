@@ -3,8 +3,8 @@
 #include "lang/richtext_view.h"
 
 #include "accounts/accountfolder.h"
-#include "app/appcontext.h"
-#include "app/clock.h"
+#include "accounts/appcontext.h"
+#include "base/clock.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "accounts/accountdefaults.h"
 #include "accounts/accountname.h"
 #include "accounts/password.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
 #include "lang/linepieces.h"

@@ -1,9 +1,9 @@
 #include "accounts/pass_window.h"
 
 #include "accounts/password.h"
-#include "app/appcontext.h"
-#include "app/clock.h"
-#include "app/windowhandle_widget.h"
+#include "accounts/appcontext.h"
+#include "base/clock.h"
+#include "base/windowhandle_widget.h"
 #include "keyboard/codepage.h"
 #include "lang/languagefiles.h"
 

@@ -4,7 +4,7 @@
 // keeps running while the menu is hidden only when it has such a second to count and
 // stops by itself once the account is no longer open.
 
-#include "app/clock.h"
+#include "base/clock.h"
 
 #include <functional>
 #include <memory>

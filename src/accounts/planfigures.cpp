@@ -1,9 +1,10 @@
 #include "accounts/planfigures.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/accountstore.h"
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
-#include "app/dateformat.h"
+#include "base/dateformat.h"
 #include "engine/sessionstatistics.h"
 
 #include <algorithm>

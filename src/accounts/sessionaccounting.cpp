@@ -7,7 +7,7 @@
 namespace quindle
 {
 
-void accumulateSession(UserRecord &account, int planDay, const Mode_2 &session)
+void accumulateIntoAccount(UserRecord &account, int planDay, const Mode_2 &session)
 {
     if (account.systematic && planDay >= 0 && planDay < kPlanDays) {
         DayStat &day = account.days[size_t(planDay)];
@@ -32,12 +32,7 @@ void finishSession(UserRecord &account, int planDay, const Mode_2 &session, cons
         account.bestAvgSpeed = session.avgSpeed;
     if (account.bestAccuracy < session.accuracy)
         account.bestAccuracy = session.accuracy;
-    accumulateSession(account, planDay, session);
-}
-
-void Mode_2::accumulateIntoAccount(UserRecord &account, int planDay) const
-{
-    accumulateSession(account, planDay, *this);
+    accumulateIntoAccount(account, planDay, session);
 }
 
 } // namespace quindle

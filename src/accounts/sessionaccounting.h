@@ -10,7 +10,7 @@ struct UserRecord;
 
 // Plan day `planDay` (when the account follows the plan and the day is 0-6) gets the
 // session's symbols, mistypes and typing time; totalSymbols grows in every case.
-void accumulateSession(UserRecord &account, int planDay, const Mode_2 &session);
+void accumulateIntoAccount(UserRecord &account, int planDay, const Mode_2 &session);
 
 // Before a session's record file is written: last run, total time, personal bests,
 // then accumulateSession.

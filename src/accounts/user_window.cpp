@@ -2,8 +2,8 @@
 
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/windowhandle_widget.h"
+#include "accounts/appcontext.h"
+#include "base/windowhandle_widget.h"
 #include "keyboard/codepage.h"
 #include "lang/languagefiles.h"
 

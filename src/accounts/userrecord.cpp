@@ -1,6 +1,6 @@
 #include "accounts/userrecord.h"
 
-#include "app/bytecodec.h"
+#include "base/bytecodec.h"
 
 namespace quindle
 {

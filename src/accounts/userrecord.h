@@ -2,7 +2,7 @@
 // One account as stored in users.dat: a packed 6048-byte record. The field order and
 // offsets are the file format; encode() and decode() are the only way in and out.
 
-#include "app/storeddate.h"
+#include "base/storeddate.h"
 #include "engine/clocktime.h"
 
 #include <QByteArray>

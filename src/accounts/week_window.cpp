@@ -4,7 +4,7 @@
 #include "accounts/modepicture_widget.h"
 #include "accounts/planbar_chart.h"
 #include "accounts/userrecord.h"
-#include "app/colour_ui.h"
+#include "base/colour_ui.h"
 #include "keyboard/codepage.h"
 
 #include <QFormLayout>

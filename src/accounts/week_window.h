@@ -3,7 +3,7 @@
 // over. Showing it sums the finished week up and starts the next one at once.
 
 #include "accounts/weekreport.h"
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>

@@ -1,4 +1,5 @@
 #include "accounts/weekreport.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/accountstore.h"
 #include "accounts/planweek.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/messagesink.h"
-#include "app/shellopener.h"
-#include "app/siteaddresses.h"
+#include "base/messagesink.h"
+#include "base/shellopener.h"
+#include "base/siteaddresses.h"
 
 namespace quindle {
 

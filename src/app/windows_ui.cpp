@@ -2,7 +2,7 @@
 
 #include "accounts/accountwindows_ui.h"
 #include "accounts/modewindows_ui.h"
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "extras/settingswindows_ui.h"
 #include "mainwin/helpwindows_ui.h"
 #include "modes/lesson/lessonwindows_ui.h"

@@ -1,6 +1,6 @@
 #include "engine/clocktime.h"
 
-#include "app/bytecodec.h"
+#include "base/bytecodec.h"
 
 #include <cmath>
 

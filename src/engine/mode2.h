@@ -12,7 +12,6 @@
 
 namespace quindle {
 
-struct UserRecord;
 struct SessionFlags;
 
 struct Mode_2 {
@@ -77,9 +76,6 @@ struct Mode_2 {
     void reset(qint32 totalSymbols, qint32 kind);
     void resetRace(double opponentSpeed, qint32 bonus, qint32 faultStart, double accelMax, qint32 layout, bool live);
     void clearMistypeCounters();
-    // Adds the finished session to the account: plan day `planDay` when the account
-    // follows the plan, and the grand total of symbols in every case.
-    void accumulateIntoAccount(UserRecord &account, int planDay) const;
 };
 
 // Empties the logs of both sessions and re-enables typing (the global stop).

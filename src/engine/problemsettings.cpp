@@ -1,6 +1,6 @@
 #include "engine/problemsettings.h"
 
-#include "app/bytecodec.h"
+#include "base/bytecodec.h"
 
 namespace quindle {
 

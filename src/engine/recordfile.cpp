@@ -1,6 +1,6 @@
 #include "engine/recordfile.h"
 
-#include "app/bytecodec.h"
+#include "base/bytecodec.h"
 #include "engine/mode2.h"
 
 #include <QFile>

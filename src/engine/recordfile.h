@@ -2,7 +2,7 @@
 // Record files (".qlr"): a 792-byte header, one 8-byte entry per keystroke and, in
 // Problem-symbols records, a 232-byte trailer. Paths are in platform form.
 
-#include "app/storeddate.h"
+#include "base/storeddate.h"
 #include "engine/printedsym.h"
 #include "engine/problemsettings.h"
 #include "engine/recordheader.h"

@@ -1,6 +1,6 @@
 #include "engine/recordheader.h"
 
-#include "app/bytecodec.h"
+#include "base/bytecodec.h"
 
 namespace quindle {
 

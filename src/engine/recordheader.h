@@ -2,7 +2,7 @@
 // The 792-byte header of a record file (".qlr"). Some fields are filled by the
 // record writer from the session, the others by the mode that saves the record.
 
-#include "app/storeddate.h"
+#include "base/storeddate.h"
 #include "engine/clocktime.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "engine/replaycontroller.h"
 
-#include "app/clock.h"
+#include "base/clock.h"
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
 #include "engine/typingengine.h"

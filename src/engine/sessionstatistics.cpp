@@ -1,6 +1,5 @@
 #include "engine/sessionstatistics.h"
 
-#include "accounts/userrecord.h"
 #include "engine/mode2.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
@@ -88,12 +87,11 @@ void frequentMistypes(const Mode_2 &s, int layout, StatisticsTexts &texts)
 
 } // namespace
 
-QString speedText(double x, const UserRecord *account)
+QString speedText(double x, SpeedUnit unit)
 {
-    const int unit = account ? account->speedUnit : 2;
-    if (unit == 1)
+    if (unit == SpeedUnit::SymbolsPerSecond)
         return format("%.2f cps", x);
-    if (unit == 3)
+    if (unit == SpeedUnit::WordsPerMinute)
         return format("%.0f wpm", x * 10);
     return format("%.0f cpm", x * 60);
 }
@@ -113,7 +111,7 @@ QString percentText(double value)
     return format("%.1f%%", value);
 }
 
-void refreshStatistics(Mode_2 &s, int layout, const UserRecord *account, const MessageLookup &message,
+void refreshStatistics(Mode_2 &s, int layout, SpeedUnit unit, const MessageLookup &message,
                        StatisticsTexts &texts)
 {
     const qint64 elapsedSec = qint64(s.elapsed.hours) * 3600 + qint64(s.elapsed.minutes) * 60 + s.elapsed.seconds;
@@ -132,8 +130,8 @@ void refreshStatistics(Mode_2 &s, int layout, const UserRecord *account, const M
 
     if (elapsedSec != 0)
         s.avgSpeed = s.typedSymbols / double(elapsedSec);
-    texts.Label_avg_speed = speedText(s.avgSpeed, account);
-    texts.Label_max_speed = speedText(s.maxSpeed, account);
+    texts.Label_avg_speed = speedText(s.avgSpeed, unit);
+    texts.Label_max_speed = speedText(s.maxSpeed, unit);
 
     const qint64 keys = s.typedSymbols + m;
     s.accuracy = keys != 0 ? s.typedSymbols * 100.0 / double(keys) : 100.0;
@@ -154,8 +152,8 @@ void refreshStatistics(Mode_2 &s, int layout, const UserRecord *account, const M
         texts.Label_right_procent = percentText(50);
     }
 
-    texts.Label_speed_left = speedText(leftSec != 0 ? s.leftCorrect / leftSec : 0, account);
-    texts.Label_speed_right = speedText(rightSec != 0 ? s.rightCorrect / rightSec : 0, account);
+    texts.Label_speed_left = speedText(leftSec != 0 ? s.leftCorrect / leftSec : 0, unit);
+    texts.Label_speed_right = speedText(rightSec != 0 ? s.rightCorrect / rightSec : 0, unit);
 
     if (m > 0) {
         frequentMistypes(s, layout, texts);

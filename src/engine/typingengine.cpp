@@ -1,9 +1,8 @@
 #include "engine/typingengine.h"
 
-#include "accounts/userrecord.h"
-#include "app/clock.h"
-#include "app/messagesink.h"
-#include "app/paths.h"
+#include "base/clock.h"
+#include "base/messagesink.h"
+#include "base/paths.h"
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
 #include "keyboard/codepage.h"
@@ -74,12 +73,12 @@ void TypingEngine::attachReplay(std::function<bool()> running, std::function<voi
 
 int TypingEngine::accountLayout() const
 {
-    return m_account ? m_account->layout : m_flags.textLayout;
+    return m_prefs ? m_prefs->layout : m_flags.textLayout;
 }
 
 int TypingEngine::accountLineEnd() const
 {
-    const int mode = m_account ? m_account->lineEndMode : 0;
+    const int mode = m_prefs ? m_prefs->lineEndMode : 0;
     return (mode == LineEndEnter || mode == LineEndSpace) ? mode : LineEndAutomatic;
 }
 
@@ -380,7 +379,7 @@ void TypingEngine::mistype(Mode_2 &s, quint8 expected, quint8 typed)
         expected = kSpace;
     if (m_flags.problemSession && expected != 0 && m_problemSymbols.contains(char(expected)))
         ++s.problemMistypes;
-    if (m_account && m_account->soundMistype)
+    if (m_prefs && m_prefs->soundMistype)
         m_messages.beep();
     if (s.lastKeyTick == 0)
         s.lastKeyTick = m_clock.tickMs();
@@ -465,13 +464,13 @@ void TypingEngine::endOfText(Mode_2 &s)
 
 void TypingEngine::refreshStatistics()
 {
-    quindle::refreshStatistics(m_session, m_flags.textLayout, m_account, m_mainMessage, m_texts);
+    quindle::refreshStatistics(m_session, m_flags.textLayout, speedUnit(), m_mainMessage, m_texts);
     m_observer->statisticsChanged(m_texts);
 }
 
 QString TypingEngine::speedText(double symbolsPerSecond) const
 {
-    return quindle::speedText(symbolsPerSecond, m_account);
+    return quindle::speedText(symbolsPerSecond, speedUnit());
 }
 
 void TypingEngine::emitChart()
@@ -588,7 +587,7 @@ void TypingEngine::onDrillKey(quint8 typed)
         ++d.mistypes;
         if (exam)
             ++d.examMistypes;
-        if (m_account && m_account->soundMistype)
+        if (m_prefs && m_prefs->soundMistype)
             m_messages.beep();
         if (exam && d.examMistypes > 1)
             m_observer->examDrillFailed();

@@ -8,6 +8,7 @@
 #include "engine/sessionstatistics.h"
 #include "engine/statisticstexts.h"
 #include "engine/typingobserver.h"
+#include "engine/typingpreferences.h"
 #include "engine/typingtext.h"
 
 #include <QByteArray>
@@ -23,7 +24,6 @@ class MessageSink;
 class Timer;
 struct Mode_2;
 struct SessionFlags;
-struct UserRecord;
 
 // The account's "End of string" setting and the rule in force for an evaluation.
 enum LineEndMode : int {
@@ -41,9 +41,12 @@ class TypingEngine
     TypingEngine(const TypingEngine &) = delete;
     TypingEngine &operator=(const TypingEngine &) = delete;
 
+    // Null puts the silent observer back.
     void setObserver(TypingObserver *observer);
-    // The current account, or null; read anew at every keystroke.
-    void setAccount(const UserRecord *account) { m_account = account; }
+    // The main window's message list, once its language file is read.
+    void setMainMessages(MessageLookup mainMessage) { m_mainMessage = std::move(mainMessage); }
+    // The open account's settings, or none; handed over anew before every keystroke.
+    void setPreferences(const OptionalPreferences &preferences) { m_prefs = preferences; }
     // Texts whose path begins with "li" are read from here (ends in a separator).
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
     // The partner's line-end setting, delivered by the network link (0 without one).
@@ -107,6 +110,7 @@ class TypingEngine
     TypingText &textOf(const Mode_2 &s) { return isUser(s) ? m_text : m_opponentText; }
     int accountLayout() const;
     int accountLineEnd() const;
+    SpeedUnit speedUnit() const { return m_prefs ? m_prefs->speedUnit : SpeedUnit::SymbolsPerMinute; }
     int highlightLayout() const;
     quint8 expectedFor(Mode_2 &s);
     QString displayChar(quint8 c) const;
@@ -130,7 +134,7 @@ class TypingEngine
     MessageLookup m_mainMessage;
     TypingObserver m_silent;
     TypingObserver *m_observer = &m_silent;
-    const UserRecord *m_account = nullptr;
+    OptionalPreferences m_prefs;
     QString m_programFolder;
     int m_opponentRule = 0;
     bool m_startLightsRunning = false;

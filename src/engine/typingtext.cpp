@@ -1,6 +1,6 @@
 #include "engine/typingtext.h"
 
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 
 #include <QFile>
 #include <QFileInfo>

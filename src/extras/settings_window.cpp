@@ -1,6 +1,6 @@
 #include "extras/settings_window.h"
 
-#include "app/colour_ui.h"
+#include "base/colour_ui.h"
 #include "extras/settingstexts.h"
 
 #include "accounts/userrecord.h"

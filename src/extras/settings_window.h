@@ -2,7 +2,7 @@
 // The account's program settings in five pages. The controls show a SettingsModel;
 // nothing reaches the account until "Save", which writes the account table at once.
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "extras/settingsmodel.h"
 #include "lang/formtexts.h"
 

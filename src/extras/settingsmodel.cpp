@@ -1,7 +1,8 @@
 #include "extras/settingsmodel.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/userrecord.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"
 #include "lang/linepieces.h"

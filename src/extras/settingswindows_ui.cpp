@@ -1,7 +1,7 @@
 #include "extras/settingswindows_ui.h"
 
-#include "app/appcontext.h"
-#include "app/windowhandle_widget.h"
+#include "accounts/appcontext.h"
+#include "base/windowhandle_widget.h"
 #include "extras/settings_window.h"
 
 namespace quindle

@@ -1,7 +1,7 @@
 #include "lang/ctrans.h"
 
-#include "app/messagesink.h"
-#include "app/paths.h"
+#include "base/messagesink.h"
+#include "base/paths.h"
 #include "lang/linepieces.h"
 
 #include <QFileInfo>

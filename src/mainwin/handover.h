@@ -2,7 +2,7 @@
 // Where a finished session goes: the window that follows each kind of session, and
 // what happens to its results on the way.
 
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 
 namespace quindle {
 

@@ -1,6 +1,6 @@
 #include "mainwin/help_window.h"
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "mainwin/helptopics.h"
 
 #include <QDir>

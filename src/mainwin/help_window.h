@@ -3,7 +3,7 @@
 // browser of their own, with Back, Forward and Home (the pages' index). Links between
 // pages stay in the window; links to web sites and other documents go to the desktop.
 
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 
 #include <QUrl>
 #include <QWidget>

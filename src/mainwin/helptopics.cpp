@@ -1,6 +1,6 @@
 #include "mainwin/helptopics.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <iterator>
 

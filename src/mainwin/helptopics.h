@@ -3,7 +3,7 @@
 // visible chooses the topic. The pages are help\NewTopicNN.htm of the program folder
 // (NN in plain decimal, as the topics are numbered).
 
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 
 #include <QString>
 #include <functional>

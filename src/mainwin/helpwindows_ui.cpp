@@ -1,6 +1,6 @@
 #include "mainwin/helpwindows_ui.h"
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helptopics.h"
 

@@ -1,8 +1,9 @@
 #include "mainwin/main_window.h"
 
+#include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
-#include "app/paths.h"
-#include "app/startup.h"
+#include "base/paths.h"
+#include "base/startup.h"
 #include "keyboard/layouts.h"
 #include "lang/controltexts_ui.h"
 #include "mainwin/handover.h"
@@ -45,7 +46,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
 
     m_screen = new TypingScreen(ctx, [this](int n) { return message(n); }, this);
     setCentralWidget(m_screen);
-    m_commands = std::make_unique<MainCommands>(ctx, *this, ctx.run, [this](int n) { return message(n); });
+    m_commands = std::make_unique<MainCommands>(ctx, *this, ctx.typing.run, [this](int n) { return message(n); });
     connect(m_screen, &TypingScreen::handOverRequested, this, &TForm_main::handOverResults);
     connect(m_screen, &TypingScreen::statusHint, this, &TForm_main::setStatusHint);
     connect(m_screen, &TypingScreen::replayExitRequested, this, &TForm_main::replayExit);
@@ -139,9 +140,9 @@ void TForm_main::buildMenus()
     });
     library->addSeparator();
     auto *targets = new QActionGroup(this);
-    QAction *test = item(library, "N_Target_test", [this] { m_ctx.run.libraryTarget = LibraryTarget::TypingTest; });
+    QAction *test = item(library, "N_Target_test", [this] { m_ctx.typing.run.libraryTarget = LibraryTarget::TypingTest; });
     QAction *extreme =
-        item(library, "N_Target_extreme", [this] { m_ctx.run.libraryTarget = LibraryTarget::ExtremeTyping; });
+        item(library, "N_Target_extreme", [this] { m_ctx.typing.run.libraryTarget = LibraryTarget::ExtremeTyping; });
     for (QAction *a : {test, extreme}) {
         a->setCheckable(true);
         targets->addAction(a);
@@ -157,7 +158,7 @@ void TForm_main::buildMenus()
                 return;
             m_commands->stopEverything();
             if (byUser)
-                m_ctx.run.tourStartedByUser = true;
+                m_ctx.typing.run.tourStartedByUser = true;
             m_ctx.windows.show(id);
         };
     };
@@ -319,71 +320,71 @@ static HandOverInputs handOverInputs(const AppContext &ctx, int kind)
 {
     HandOverInputs in;
     in.kind = kind;
-    in.examStage = ctx.flags.examStage;
-    in.freeTextSession = ctx.flags.freeTextSession;
-    in.remotePartner = ctx.flags.remotePartner;
-    in.archiveReplay = ctx.run.archiveReplay;
-    in.lessonReplay = ctx.run.lessonReplay;
-    in.examReplay = ctx.run.examReplay;
-    in.tourRunning = ctx.run.tourRunning;
-    in.accuracy = ctx.session.accuracy;
-    in.avgSpeed = ctx.session.avgSpeed;
-    in.lead = ctx.session.typedSymbols - ctx.opponentSession.opponentCount;
+    in.examStage = ctx.typing.flags.examStage;
+    in.freeTextSession = ctx.typing.flags.freeTextSession;
+    in.remotePartner = ctx.typing.flags.remotePartner;
+    in.archiveReplay = ctx.typing.run.archiveReplay;
+    in.lessonReplay = ctx.typing.run.lessonReplay;
+    in.examReplay = ctx.typing.run.examReplay;
+    in.tourRunning = ctx.typing.run.tourRunning;
+    in.accuracy = ctx.typing.session.accuracy;
+    in.avgSpeed = ctx.typing.session.avgSpeed;
+    in.lead = ctx.typing.session.typedSymbols - ctx.typing.opponentSession.opponentCount;
     return in;
 }
 
 void TForm_main::handOverResults()
 {
     m_screen->stopAllTimers();
-    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, m_ctx.session.kind));
+    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, m_ctx.typing.session.kind));
     if (d.hidePanels)
         m_screen->hideSessionPanels();
     if (d.addToAccountAndSave) {
         if (UserRecord *a = m_ctx.accounts.currentAccount()) {
-            m_ctx.session.accumulateIntoAccount(*a, m_ctx.accounts.planDay());
+            accumulateIntoAccount(*a, m_ctx.accounts.planDay(), m_ctx.typing.session);
             m_ctx.accounts.saveAccounts();
         }
     }
     if (d.raceAgain) {
-        m_ctx.session.reset(m_ctx.session.totalSymbols, KindRace);
-        m_ctx.flags.inputMode = 2;
-        m_screen->startSession(joinPath(m_ctx.programFolder, m_ctx.run.raceText), KindRace);
+        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
+        m_ctx.typing.flags.inputMode = 2;
+        m_screen->startSession(joinPath(m_ctx.programFolder, m_ctx.typing.run.raceText), KindRace);
         m_screen->stopAllTimers();
         m_screen->setMessageLine(message(42));
         return;
     }
-    m_ctx.run.evaluateResults = d.evaluate;
+    m_ctx.typing.run.evaluateResults = d.evaluate;
     if (d.window != WindowId::Main)
         m_ctx.windows.show(d.window);
 }
 
 void TForm_main::replayRestart()
 {
-    const int kind = m_ctx.session.kind;
-    const QString &name = m_ctx.run.currentTextName;
+    const int kind = m_ctx.typing.session.kind;
+    const QString &name = m_ctx.typing.run.currentTextName;
     QString path;
-    if (m_ctx.flags.freeTextSession) {
+    if (m_ctx.typing.flags.freeTextSession) {
         path = fsPath(name);
     } else {
-        m_ctx.flags.inputMode = 2;
-        const QString &root = m_ctx.run.archiveReplay ? m_ctx.dataFolder : m_ctx.programFolder;
+        m_ctx.typing.flags.inputMode = 2;
+        const QString &root = m_ctx.typing.run.archiveReplay ? m_ctx.dataFolder : m_ctx.programFolder;
         path = joinPath(root, name);
         if (!QFileInfo::exists(path))
             path = joinPath(m_ctx.dataFolder, name);
     }
     m_screen->startSession(path, kind == KindRaceReplay ? KindRaceReplay : KindReplay);
-    m_ctx.flags.typingEnabled = false;
+    m_ctx.typing.flags.typingEnabled = false;
 }
 
 void TForm_main::replayExit()
 {
     m_screen->stopAllTimers();
     m_screen->hideSessionPanels();
-    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
-    const int kind = m_ctx.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
+    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
+    const int kind = m_ctx.typing.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
     const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, kind));
     // Leaving a replay never grades it again.
-    m_ctx.run.evaluateResults = false;
+    m_ctx.typing.run.evaluateResults = false;
     if (d.window != WindowId::Main)
         m_ctx.windows.show(d.window);
 }

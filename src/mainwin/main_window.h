@@ -4,8 +4,8 @@
 // It holds the typing screen, the main menu, the status bar, the mode shapes of the
 // background and the commands that guard leaving an activity.
 
-#include "app/appcontext.h"
-#include "app/statusline.h"
+#include "accounts/appcontext.h"
+#include "base/statusline.h"
 #include "lang/formtexts.h"
 #include "mainwin/maincommands.h"
 #include "mainwin/mainscreen.h"

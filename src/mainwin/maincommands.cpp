@@ -1,10 +1,11 @@
 #include "mainwin/maincommands.h"
 
+#include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/paths.h"
+#include "accounts/appcontext.h"
+#include "base/paths.h"
 #include "keyboard/layouts.h"
-#include "mainwin/mainrunstate.h"
+#include "engine/mainrunstate.h"
 #include "mainwin/mainscreen.h"
 
 #include <QFileInfo>
@@ -29,7 +30,7 @@ MainCommands::MainCommands(AppContext &ctx, MainScreen &screen, MainRunState &ru
 
 bool MainCommands::confirmLeaveSession()
 {
-    const int kind = m_ctx.session.kind;
+    const int kind = m_ctx.typing.session.kind;
     if (kind == KindReplay || kind == KindRaceReplay || !m_screen.sessionClockRunning())
         return true;
     m_screen.pauseForQuestion();
@@ -53,12 +54,12 @@ bool MainCommands::guardedLaunch(WindowId window)
     return true;
 }
 
-void MainCommands::resetSessionFlags() { m_ctx.resetSessionFlags(); }
+void MainCommands::resetSessionFlags() { m_ctx.typing.resetSessionFlags(); }
 
 void MainCommands::stopEverything()
 {
     m_screen.stopAllTimers();
-    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
     resetSessionFlags();
     m_screen.hideSessionPanels();
     for (WindowId id : kStoppedWindows)
@@ -68,30 +69,30 @@ void MainCommands::stopEverything()
 void MainCommands::restartSession()
 {
     if (UserRecord *account = m_ctx.accounts.currentAccount()) {
-        m_ctx.session.accumulateIntoAccount(*account, m_ctx.accounts.planDay());
+        accumulateIntoAccount(*account, m_ctx.accounts.planDay(), m_ctx.typing.session);
         if (!m_ctx.accounts.demoAccountLoaded())
             m_ctx.accounts.saveAccounts();
     }
-    m_ctx.flags.typingEnabled = true;
-    const int kind = m_ctx.session.kind;
+    m_ctx.typing.flags.typingEnabled = true;
+    const int kind = m_ctx.typing.session.kind;
     const QString &name = m_run.currentTextName;
     if (kind == KindImprovisation) {
         // The generated Improvisation text and the Problem-symbols drills live in the data
         // folder; only the shipped texts (lesson 14 of two layouts) in the program folder.
         QString path = joinPath(m_ctx.dataFolder, name);
-        if (!m_ctx.flags.problemSession && !QFileInfo::exists(path))
+        if (!m_ctx.typing.flags.problemSession && !QFileInfo::exists(path))
             path = joinPath(m_ctx.programFolder, name);
         m_screen.startSession(path, KindImprovisation);
         m_screen.setMessageLine(m_message(36));
     } else if (kind == KindRealization) {
-        m_screen.startSession(m_ctx.flags.freeTextSession ? fsPath(name) : joinPath(m_ctx.programFolder, name),
+        m_screen.startSession(m_ctx.typing.flags.freeTextSession ? fsPath(name) : joinPath(m_ctx.programFolder, name),
                               KindRealization);
-        m_screen.setMessageLine(m_message(m_ctx.flags.examStage == 2 ? 33 : m_ctx.flags.freeTextSession ? 35 : 34));
+        m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 2 ? 33 : m_ctx.typing.flags.freeTextSession ? 35 : 34));
     } else if (kind == KindRace) {
-        m_ctx.session.reset(m_ctx.session.totalSymbols, KindRace);
-        m_ctx.flags.inputMode = 2;
+        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
+        m_ctx.typing.flags.inputMode = 2;
         m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), KindRace);
-        m_screen.setMessageLine(m_message(m_ctx.flags.examStage == 3 ? 38 : 37));
+        m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 3 ? 38 : 37));
     }
 }
 

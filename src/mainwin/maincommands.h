@@ -2,7 +2,7 @@
 // The rules that guard every command leaving the current activity, the global stop,
 // the restart of a session and the Library folders.
 
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 
 #include <QString>
 

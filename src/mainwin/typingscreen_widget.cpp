@@ -1,9 +1,10 @@
 #include "mainwin/typingscreen_widget.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/colour_ui.h"
-#include "app/paths.h"
+#include "accounts/appcontext.h"
+#include "base/colour_ui.h"
+#include "base/paths.h"
 #include "keyboard/codepage.h"
 #include "mainwin/drillpanel_widget.h"
 #include "mainwin/fingerlighting.h"
@@ -27,22 +28,20 @@ static constexpr int kPanelWidth = 780;
 static constexpr int kGap = 5;
 
 TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *parent)
-    : QWidget(parent), m_ctx(ctx), m_mainMessage(std::move(mainMessage))
+    : QWidget(parent), m_ctx(ctx), m_mainMessage(std::move(mainMessage)), m_engine(&ctx.typing.engine()),
+      m_replay(&ctx.typing.replay())
 {
     setObjectName(QStringLiteral("Image1"));
-    m_engine = std::make_unique<TypingEngine>(ctx.session, ctx.opponentSession, ctx.flags, ctx.clock, ctx.messages,
-                                              m_mainMessage);
+    m_engine->setMainMessages(m_mainMessage);
     m_engine->setObserver(this);
-    m_engine->setProgramFolder(ctx.programFolder);
-    m_replay = std::make_unique<ReplayController>(*m_engine, ctx.session, ctx.opponentSession, ctx.flags, ctx.clock);
 
     m_typingBox = new TypingBox(this);
     m_typingBox->move(-10, -10);  // never visible, always focusable
-    m_typingBox->setLayoutSource([this] { return m_ctx.flags.textLayout; });
+    m_typingBox->setLayoutSource([this] { return m_ctx.typing.flags.textLayout; });
     connect(m_typingBox, &TypingBox::typed, this, [this](quint8 c) {
-        if (m_replay->playing() || !m_ctx.flags.typingEnabled)
+        if (m_replay->playing() || !m_ctx.typing.flags.typingEnabled)
             return;
-        m_engine->setAccount(account());
+        m_engine->setPreferences(preferencesOf(account()));
         m_engine->onTypingBoxChanged(c);
     });
 
@@ -102,7 +101,7 @@ void TypingScreen::ensurePanels()
     connect(m_keyboardPanel, &KeyboardPanel::stopClicked, this, [this] { m_replay->exit(); });
     connect(m_stats, &StatisticsPanel::pageChosen, this, [this] {
         m_ctx.playSound(6);
-        if (m_ctx.flags.typingEnabled)
+        if (m_ctx.typing.flags.typingEnabled)
             focusTypingBox();
     });
     for (QWidget *w : std::initializer_list<QWidget *>{m_textPanel, m_stats, m_keyboardPanel, m_leftHand, m_rightHand,
@@ -111,7 +110,17 @@ void TypingScreen::ensurePanels()
     applyPanelColours();
 }
 
-TypingScreen::~TypingScreen() = default;
+TypingScreen::~TypingScreen()
+{
+    // The session outlives the screen: nothing may call back into it.
+    m_replay->setCallbacks({});
+    m_engine->attachReplay([r = m_replay] { return r->playing(); }, [r = m_replay] { r->timer().stop(); });
+    m_engine->setObserver(nullptr);
+    m_engine->setMainMessages({});
+    m_engine->mainTimer().stop();
+    m_engine->stopPauseMessages();
+    m_replay->timer().stop();
+}
 
 void TypingScreen::wireReplay()
 {
@@ -148,7 +157,7 @@ bool TypingScreen::startSession(const QString &path, int kind)
 {
     ensurePanels();
     const bool inPlace = m_textPanel->isVisible();
-    m_engine->setAccount(account());
+    m_engine->setPreferences(preferencesOf(account()));
     const UserRecord *a = account();
     const bool showKeyboard = a ? a->showKeyboard : true;
     m_keyboardPanel->setKeyboardShown(showKeyboard);
@@ -170,19 +179,19 @@ bool TypingScreen::startSession(const QString &path, int kind)
     applyAccount();
     m_textPanel->show();
     update();
-    if (m_ctx.flags.examStage == 2 || m_ctx.flags.examStage == 3)
-        m_textPanel->showExamStrip(m_ctx.flags.examStage);
-    else if (kind == KindImprovisation && !m_ctx.flags.problemSession)
+    if (m_ctx.typing.flags.examStage == 2 || m_ctx.typing.flags.examStage == 3)
+        m_textPanel->showExamStrip(m_ctx.typing.flags.examStage);
+    else if (kind == KindImprovisation && !m_ctx.typing.flags.problemSession)
         m_textPanel->showLessonStrip(3);
-    else if (kind == KindRealization && !m_ctx.flags.freeTextSession && !m_ctx.flags.problemSession)
+    else if (kind == KindRealization && !m_ctx.typing.flags.freeTextSession && !m_ctx.typing.flags.problemSession)
         m_textPanel->showLessonStrip(4);
 
     const bool replay = kind == KindReplay || kind == KindRaceReplay;
-    const int keyboardLayout = kind == KindReplay ? m_ctx.flags.textLayout : a ? a->layout : LayoutEng;
+    const int keyboardLayout = kind == KindReplay ? m_ctx.typing.flags.textLayout : a ? a->layout : LayoutEng;
     m_keyboardPanel->keyboard()->setKeyboardLayout(keyboardLayout);
     m_keyboardPanel->show();
     m_keyboardPanel->showReplayButtons(replay);
-    m_keyboardPanel->showSessionButtons(!replay && !m_ctx.flags.remotePartner);
+    m_keyboardPanel->showSessionButtons(!replay && !m_ctx.typing.flags.remotePartner);
     const bool showStats = replay ? (a ? a->statsWhileReplay : true) : (a ? a->statsWhileTyping : true);
     m_stats->setVisible(showStats);
     stackPanels(kind);
@@ -193,7 +202,7 @@ bool TypingScreen::startSession(const QString &path, int kind)
         m_timerHint->stop();
         m_keyboardPanel->setHintVisible(false);
     }
-    if (m_ctx.flags.typingEnabled)
+    if (m_ctx.typing.flags.typingEnabled)
         focusTypingBox();
     return true;
 }
@@ -248,7 +257,7 @@ void TypingScreen::resizeEvent(QResizeEvent *)
     if (!m_textPanel)
         return;
     if (m_textPanel->isVisible())
-        stackPanels(m_ctx.session.kind);
+        stackPanels(m_ctx.typing.session.kind);
     m_drill->move((width() - m_drill->width()) / 2, std::max(0, (height() - m_drill->sizeHint().height()) / 7));
 }
 
@@ -399,7 +408,7 @@ void TypingScreen::onShowSymsTick()
         m_timerShowSyms->stop();
         return;
     }
-    const int layout = m_ctx.flags.textLayout;
+    const int layout = m_ctx.typing.flags.textLayout;
     const keyboard::ShiftSide shift = m_helpKeyboard->highlightKey(*c, m_helpKeyboard->keyboardLayout());
     const FingerLights lights = FingerLighting::forAnimation(*c, layout, shift);
     m_leftHand->showFinger(lights);
@@ -460,7 +469,7 @@ void TypingScreen::paintPicture(QPainter &p, const QRect &r)
 
 void TypingScreen::mousePressEvent(QMouseEvent *e)
 {
-    if (m_ctx.flags.typingEnabled && m_textPanel && m_textPanel->isVisible())
+    if (m_ctx.typing.flags.typingEnabled && m_textPanel && m_textPanel->isVisible())
         focusTypingBox();
     emit backgroundPressed(e->position().toPoint());
 }
@@ -470,7 +479,7 @@ void TypingScreen::mousePressEvent(QMouseEvent *e)
 void TypingScreen::refreshLines()
 {
     const TypingText &text = m_engine->text();
-    const int layout = m_ctx.flags.textLayout;
+    const int layout = m_ctx.typing.flags.textLayout;
     QStringList lines;
     const int n = std::min(text.lineCount(), m_textPanel->visibleLineCount());
     for (int i = 0; i < n; ++i)
@@ -520,7 +529,7 @@ void TypingScreen::showFinger(const FingerHint &hint)
 {
     if (!m_leftHand->isVisible() && !m_rightHand->isVisible())
         return;
-    const FingerLights lights = FingerLighting::forCharacter(hint.character, m_ctx.flags.textLayout,
+    const FingerLights lights = FingerLighting::forCharacter(hint.character, m_ctx.typing.flags.textLayout,
                                                              m_keyboardPanel->keyboard()->litShift(),
                                                              m_mainMessage(89), m_mainMessage(90));
     m_leftHand->showFinger(lights);

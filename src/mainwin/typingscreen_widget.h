@@ -148,8 +148,9 @@ private:
 
     AppContext &m_ctx;
     MessageLookup m_mainMessage;
-    std::unique_ptr<TypingEngine> m_engine;
-    std::unique_ptr<ReplayController> m_replay;
+    // The session's engine and replay, owned by the context; the screen observes them.
+    TypingEngine *m_engine;
+    ReplayController *m_replay;
     std::unique_ptr<Timer> m_timerLoadRes;
     std::unique_ptr<Timer> m_timerHint;
     std::unique_ptr<Timer> m_timerShowSyms;

@@ -1,8 +1,9 @@
 #include "qltool/commands.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/userrecord.h"
-#include "app/messagesink.h"
-#include "app/virtualclock.h"
+#include "base/messagesink.h"
+#include "base/virtualclock.h"
 #include "engine/mode2.h"
 #include "engine/recordfile.h"
 #include "engine/replaycontroller.h"
@@ -94,7 +95,7 @@ int replay(const QString &path)
     account.speedUnit = 2;
 
     TypingEngine engine(session, opponent, flags, clock, messages, [](int) { return QString(); });
-    engine.setAccount(&account);
+    engine.setPreferences(preferencesOf(&account));
     session.recordedLineEnd = record->header.lineEndFlag != 0 ? 1 : 0;
     session.keystrokeLog = std::move(record->entries);
     engine.text().setBytes(rebuiltText(RecordFile{record->header, session.keystrokeLog, std::nullopt}));

@@ -5,7 +5,7 @@
 #include "accounts/sessionaccounting.h"
 #include "accounts/storelock.h"
 #include "accounts/userrecord.h"
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 #include "engine/mode2.h"
 #include "support/testfolders.h"
 
@@ -461,7 +461,7 @@ TEST(SessionAccounting, AccumulatesIntoThePlanDayOnlyForSystematicAccounts)
             d.typingTime.seconds = 20;
         }
         const UserRecord before = u;
-        s.accumulateIntoAccount(u, row.planDay);
+        accumulateIntoAccount(u, row.planDay, s);
         EXPECT_EQ(u.totalSymbols, 1300);
         for (int d = 0; d < 7; ++d) {
             if (row.dayChanged && d == row.planDay) {

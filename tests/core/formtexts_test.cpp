@@ -1,4 +1,4 @@
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 #include "lang/formtexts.h"
 #include "support/testfolders.h"
 

@@ -1,4 +1,4 @@
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 #include "lang/ctrans.h"
 #include "lang/languagefiles.h"
 #include "support/testfolders.h"

@@ -1,7 +1,7 @@
 #include "accounts/accountdefaults.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/virtualclock.h"
+#include "accounts/appcontext.h"
+#include "base/virtualclock.h"
 #include "mainwin/handover.h"
 #include "mainwin/maincommands.h"
 #include "mainwin/mainscreen.h"
@@ -33,7 +33,7 @@ public:
 struct Fixture : test::TestApp {
     FakeScreen screen;
     test::FakeWindow lesson, modeMenu;
-    MainCommands commands{ctx, screen, ctx.run, [](int n) { return QString("message %1").arg(n); }};
+    MainCommands commands{ctx, screen, ctx.typing.run, [](int n) { return QString("message %1").arg(n); }};
 
     Fixture() : TestApp(false)
     {
@@ -58,7 +58,7 @@ TEST(MainCommands, RunningSessionAsksOnceAndNoResumes)
 {
     Fixture f;
     f.openAccount();
-    f.ctx.session.kind = KindRealization;
+    f.ctx.typing.session.kind = KindRealization;
     f.screen.clockRunning = true;
     f.modeMenu.visible = true;
     f.messages.setNextAnswer(false);
@@ -73,17 +73,17 @@ TEST(MainCommands, RunningSessionAsksOnceAndNoResumes)
     EXPECT_EQ(f.screen.calls, (QStringList{"pause", "stopTimers", "hidePanels"}));
     EXPECT_FALSE(f.modeMenu.visible);  // the global stop hides the other windows
     EXPECT_TRUE(f.lesson.visible);
-    EXPECT_EQ(f.ctx.session.kind, KindIdle);
+    EXPECT_EQ(f.ctx.typing.session.kind, KindIdle);
 }
 
 TEST(MainCommands, ReplaysAndIdleScreensDoNotAsk)
 {
     Fixture f;
     f.openAccount();
-    f.ctx.session.kind = KindReplay;
+    f.ctx.typing.session.kind = KindReplay;
     f.screen.clockRunning = true;
     EXPECT_TRUE(f.commands.confirmLeaveSession());
-    f.ctx.session.kind = KindRealization;
+    f.ctx.typing.session.kind = KindRealization;
     f.screen.clockRunning = false;
     EXPECT_TRUE(f.commands.confirmLeaveSession());
     EXPECT_TRUE(f.messages.shown().empty());
@@ -92,18 +92,18 @@ TEST(MainCommands, ReplaysAndIdleScreensDoNotAsk)
 TEST(MainCommands, GlobalResetKeepsInputModeAndProblemSession)
 {
     Fixture f;
-    f.ctx.flags = {8, false, 3, true, true, 2, true, true, true};
-    f.ctx.run.archiveReplay = f.ctx.run.examReplay = true;
+    f.ctx.typing.flags = {8, false, 3, true, true, 2, true, true, true};
+    f.ctx.typing.run.archiveReplay = f.ctx.typing.run.examReplay = true;
     f.commands.resetSessionFlags();
-    EXPECT_EQ(f.ctx.flags.inputMode, 8);
-    EXPECT_TRUE(f.ctx.flags.problemSession);
-    EXPECT_TRUE(f.ctx.flags.typingEnabled);
-    EXPECT_EQ(f.ctx.flags.textLayout, 1);
-    EXPECT_FALSE(f.ctx.flags.freeTextSession || f.ctx.flags.remotePartner || f.ctx.flags.raceStartLights ||
-                 f.ctx.flags.recordOpponent);
-    EXPECT_EQ(f.ctx.flags.examStage, 0);
-    EXPECT_FALSE(f.ctx.run.archiveReplay);
-    EXPECT_TRUE(f.ctx.run.examReplay);
+    EXPECT_EQ(f.ctx.typing.flags.inputMode, 8);
+    EXPECT_TRUE(f.ctx.typing.flags.problemSession);
+    EXPECT_TRUE(f.ctx.typing.flags.typingEnabled);
+    EXPECT_EQ(f.ctx.typing.flags.textLayout, 1);
+    EXPECT_FALSE(f.ctx.typing.flags.freeTextSession || f.ctx.typing.flags.remotePartner || f.ctx.typing.flags.raceStartLights ||
+                 f.ctx.typing.flags.recordOpponent);
+    EXPECT_EQ(f.ctx.typing.flags.examStage, 0);
+    EXPECT_FALSE(f.ctx.typing.run.archiveReplay);
+    EXPECT_TRUE(f.ctx.typing.run.examReplay);
 }
 
 TEST(HandOver, Routing)
@@ -146,8 +146,8 @@ TEST(MainCommands, RestartFindsTheGeneratedImprovisationInTheDataFolder)
     f.openAccount();
     const QString name = "library\\eng\\lessons\\les03_3.txt";
     test::TestFolders::writeFile(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt", "asdf\r\n");
-    f.ctx.session.kind = KindImprovisation;
-    f.ctx.run.currentTextName = name;
+    f.ctx.typing.session.kind = KindImprovisation;
+    f.ctx.typing.run.currentTextName = name;
     f.commands.restartSession();
     EXPECT_TRUE(f.screen.calls.contains(QString("start %1 3").arg(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt")))
         << f.screen.calls.join(", ").toStdString();

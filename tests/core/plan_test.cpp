@@ -5,8 +5,8 @@
 #include "accounts/planfigures.h"
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
-#include "app/messagesink.h"
-#include "app/virtualclock.h"
+#include "base/messagesink.h"
+#include "base/virtualclock.h"
 #include "support/testfolders.h"
 
 #include <QDir>

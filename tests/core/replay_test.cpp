@@ -1,7 +1,8 @@
 #include "accounts/userrecord.h"
-#include "app/bytecodec.h"
-#include "app/messagesink.h"
-#include "app/virtualclock.h"
+#include "accounts/accountpreferences.h"
+#include "base/bytecodec.h"
+#include "base/messagesink.h"
+#include "base/virtualclock.h"
 #include "engine/mode2.h"
 #include "engine/recordfile.h"
 #include "engine/replaycontroller.h"
@@ -47,7 +48,7 @@ template <typename ClockT> struct Replayer {
         flags.textLayout = layout;
         account.layout = qint16(layout);
         account.lineEndMode = recordedLineEnd;
-        engine.setAccount(&account);
+        engine.setPreferences(preferencesOf(&account));
         engine.setObserver(&observer);
         RecordFile record;
         record.entries = log;
@@ -145,7 +146,7 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
         UserRecord account;
         account.lineEndMode = row.lineEnd;
         TypingEngine engine(live, opponent, flags, clock, messages, [](int) { return QString(); });
-        engine.setAccount(&account);
+        engine.setPreferences(preferencesOf(&account));
         engine.text().setBytes("asd\r\njkl");
         engine.beginSession(KindRealization);
         for (char c : row.keys) {

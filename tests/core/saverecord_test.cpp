@@ -1,7 +1,7 @@
 #include "accounts/userrecord.h"
 #include "engine/mode2.h"
 #include "engine/recordheader.h"
-#include "engine/saverecord.h"
+#include "accounts/saverecord.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

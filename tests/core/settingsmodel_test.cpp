@@ -1,6 +1,6 @@
 #include "accounts/accountdefaults.h"
 #include "accounts/userrecord.h"
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 #include "extras/settingsmodel.h"
 #include "extras/settingstexts.h"
 #include "lang/formtexts.h"

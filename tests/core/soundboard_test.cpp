@@ -1,5 +1,5 @@
-#include "app/soundboard.h"
-#include "app/soundsink.h"
+#include "base/soundboard.h"
+#include "base/soundsink.h"
 #include "support/testfolders.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "accounts/userrecord.h"
-#include "app/messagesink.h"
-#include "app/virtualclock.h"
+#include "accounts/accountpreferences.h"
+#include "base/messagesink.h"
+#include "base/virtualclock.h"
 #include "engine/mode2.h"
 #include "engine/sessionflags.h"
 #include "engine/sessionstatistics.h"
@@ -83,7 +84,7 @@ struct Typist {
         account.layout = qint16(layout);
         account.lineEndMode = lineEnd;
         account.speedUnit = 2;
-        engine.setAccount(&account);
+        engine.setPreferences(preferencesOf(&account));
         engine.setObserver(&observer);
         engine.text().setBytes(text);
         engine.beginSession(KindRealization);
@@ -91,6 +92,8 @@ struct Typist {
     void key(quint8 c, int afterMs = 100)
     {
         clock.advance(afterMs);
+        // As the typing screen does: the account's settings are handed over at every key.
+        engine.setPreferences(preferencesOf(&account));
         engine.onTypingBoxChanged(c);
     }
     void type(const QByteArray &keys, int stepMs = 100)
@@ -329,7 +332,7 @@ TEST(SessionStatistics, Values)
     s.rightTimeMs = 1000;
     s.maxSpeed = 3;
     StatisticsTexts t;
-    refreshStatistics(s, LayoutEng, nullptr, messageText, t);
+    refreshStatistics(s, LayoutEng, SpeedUnit::SymbolsPerMinute, messageText, t);
     EXPECT_DOUBLE_EQ(s.symbolInterval, 7.5);
     EXPECT_DOUBLE_EQ(s.timeInterval, 20.0);
     EXPECT_DOUBLE_EQ(s.avgSpeed, 0.5);
@@ -356,7 +359,7 @@ TEST(SessionStatistics, BeforeTheFirstSecond)
     s.leftCorrect = 4;
     s.leftTimeMs = 600;
     StatisticsTexts t;
-    refreshStatistics(s, LayoutEng, nullptr, messageText, t);
+    refreshStatistics(s, LayoutEng, SpeedUnit::SymbolsPerMinute, messageText, t);
     EXPECT_EQ(s.avgSpeed, 0);
     EXPECT_EQ(t.Label_left_procent, "50.0%");
     EXPECT_EQ(t.Label_right_procent, "50.0%");
@@ -433,7 +436,7 @@ TEST(SessionStatistics, FrequentMistypes)
         }
         StatisticsTexts t;
         t.Label_left_common = t.Label_right_common = "prev";
-        refreshStatistics(s, row.layout, nullptr, messageText, t);
+        refreshStatistics(s, row.layout, SpeedUnit::SymbolsPerMinute, messageText, t);
         EXPECT_EQ(t.Label_left_common, QString::fromUtf8(row.leftLabel));
         EXPECT_EQ(t.Label_right_common, QString::fromUtf8(row.rightLabel));
         EXPECT_EQ(t.Label_errors_common, QString::fromUtf8(row.common));

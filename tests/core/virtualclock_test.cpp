@@ -1,4 +1,4 @@
-#include "app/virtualclock.h"
+#include "base/virtualclock.h"
 
 #include <gtest/gtest.h>
 

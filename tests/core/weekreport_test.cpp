@@ -3,7 +3,7 @@
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
 #include "accounts/weekreport.h"
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 #include "support/testfolders.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 // An application context with one account ("Ann", US QWERTY, keyed line ends) and a
-// finished Realization of lesson 3 in ctx.session, for the lesson results and the
+// finished Realization of lesson 3 in ctx.typing.session, for the lesson results and the
 // report tests.
 
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/paths.h"
-#include "app/virtualclock.h"
+#include "accounts/appcontext.h"
+#include "base/paths.h"
+#include "base/virtualclock.h"
 #include "engine/sessionkind.h"
 #include "modes/lesson/lessoncatalogue.h"
 #include "support/testfolders.h"
@@ -58,7 +58,7 @@ struct LessonFixture {
     // `intervalMs` (an even interval; mistypes take one ms more).
     void finishSession(double avgSpeed, double accuracy, int mistypes = 0, int intervalMs = 250)
     {
-        Mode_2 &s = ctx.session;
+        Mode_2 &s = ctx.typing.session;
         s = Mode_2{};
         s.kind = KindRealization;
         s.recordedLineEnd = 1;

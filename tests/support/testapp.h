@@ -5,9 +5,9 @@
 
 #include "accounts/accountdefaults.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/statusline.h"
-#include "app/virtualclock.h"
+#include "accounts/appcontext.h"
+#include "base/statusline.h"
+#include "base/virtualclock.h"
 #include "support/testfolders.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/appcontext.h"
-#include "app/virtualclock.h"
+#include "accounts/appcontext.h"
+#include "base/virtualclock.h"
 #include "app/windows_ui.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helptopics.h"

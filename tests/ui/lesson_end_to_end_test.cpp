@@ -1,6 +1,6 @@
 // A lesson as a user takes it, from the lesson window's Start! to the stored result:
 // the real windows of the lesson, the typing screen and the results window.
-#include "app/windowhandle_widget.h"
+#include "base/windowhandle_widget.h"
 #include "engine/recordheader.h"
 #include "mainwin/main_window.h"
 #include "mainwin/typingbox_widget.h"
@@ -55,7 +55,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     click(widget(app.ctx, WindowId::LessonPart1), "BitBtn1");
     click(widget(app.ctx, WindowId::LessonPart2), "BitBtn1");
     click(widget(app.ctx, WindowId::LessonPart3), "BitBtn4");
-    ASSERT_EQ(app.ctx.session.kind, KindRealization);
+    ASSERT_EQ(app.ctx.typing.session.kind, KindRealization);
 
     QFile text(app.folders.programFolder() + "library/eng/lessons/les01_4.txt");
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
@@ -66,7 +66,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
             QTest::keyClicks(app.ctx.typingScreen->typingBox(), QString(QChar::fromLatin1(c)));
         }
     }
-    ASSERT_EQ(app.ctx.session.typedSymbols, app.ctx.session.totalSymbols);
+    ASSERT_EQ(app.ctx.typing.session.typedSymbols, app.ctx.typing.session.totalSymbols);
     app.clock.advance(100);  // the hand-over to the results window
     EXPECT_TRUE(app.ctx.windows.isShown(WindowId::LessonResults));
 
@@ -85,5 +85,5 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     const UserRecord stored = UserRecord::decode(test::TestFolders::readFile(app.folders.dataFolder() + "users.dat"));
     EXPECT_EQ(stored.lessons[0].tries, 2);
     EXPECT_EQ(stored.lessonRecordCount, 1);
-    EXPECT_GE(stored.totalSymbols, app.ctx.session.totalSymbols);
+    EXPECT_GE(stored.totalSymbols, app.ctx.typing.session.totalSymbols);
 }

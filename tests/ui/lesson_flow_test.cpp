@@ -1,9 +1,9 @@
 #include "accounts/accountdefaults.h"
 #include "accounts/lessonkeycounts.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/virtualclock.h"
-#include "app/windowhandle_widget.h"
+#include "accounts/appcontext.h"
+#include "base/virtualclock.h"
+#include "base/windowhandle_widget.h"
 #include "engine/recordfile.h"
 #include "mainwin/main_window.h"
 #include "mainwin/keyboard_widget.h"
@@ -152,7 +152,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     const QByteArray line = pt2.readAll();
     EXPECT_FALSE(line.contains('\n'));
     EXPECT_EQ(l.screen().engine().drill().text, line);
-    EXPECT_EQ(l.ctx.flags.inputMode, 1);
+    EXPECT_EQ(l.ctx.typing.flags.inputMode, 1);
     QLabel *symbol = l.main->findChild<QLabel *>("Panel16");
     ASSERT_NE(symbol, nullptr);
     EXPECT_TRUE(symbol->isVisible());
@@ -173,7 +173,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     Lesson::click(p2, "BitBtn4");
     const QString generated = l.folders.dataFolder() + "library/eng/lessons/les01_3.txt";
     ASSERT_TRUE(QFileInfo::exists(generated));
-    EXPECT_EQ(l.ctx.session.kind, KindImprovisation);
+    EXPECT_EQ(l.ctx.typing.session.kind, KindImprovisation);
     EXPECT_TRUE(l.screen().textPanel()->isVisible());
     const int typedBefore = l.account().totalSymbols;
     l.typeFile(generated);
@@ -186,14 +186,14 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     EXPECT_TRUE(Lesson::enabled(p3, "BitBtn_back"));
     EXPECT_FALSE(p3->findChild<QTextEdit *>("RichEdit2")->toPlainText().isEmpty());
     Lesson::click(p3, "BitBtn4");
-    EXPECT_EQ(l.ctx.session.kind, KindRealization);
-    EXPECT_EQ(l.ctx.run.currentTextName, "library\\eng\\lessons\\les01_4.txt");
+    EXPECT_EQ(l.ctx.typing.session.kind, KindRealization);
+    EXPECT_EQ(l.ctx.typing.run.currentTextName, "library\\eng\\lessons\\les01_4.txt");
     l.typeFile(l.program("library/eng/lessons/les01_4.txt"));
-    EXPECT_EQ(l.ctx.session.typedSymbols, l.ctx.session.totalSymbols);
+    EXPECT_EQ(l.ctx.typing.session.typedSymbols, l.ctx.typing.session.totalSymbols);
     EXPECT_EQ(l.results.shown, 0);
     l.clock.advance(100);
     EXPECT_EQ(l.results.shown, 1);
-    EXPECT_TRUE(l.ctx.run.evaluateResults);
+    EXPECT_TRUE(l.ctx.typing.run.evaluateResults);
     EXPECT_TRUE(l.messages.shown().empty());
 }
 
@@ -287,7 +287,7 @@ TEST(LessonFlow, SkippingThePartsFollowsTheGrades)
     ASSERT_TRUE(p2->isVisible());
     Lesson::click(p2, "BitBtn_back");
     EXPECT_FALSE(p2->isVisible());
-    EXPECT_EQ(l.ctx.flags.inputMode, 1);
+    EXPECT_EQ(l.ctx.typing.flags.inputMode, 1);
     EXPECT_EQ(l.main->statusPanel(3), "Part 2: Adaptation (once again)");
 
     // Lesson 2 (the window opens on the recommended lesson 1), tried once and never
@@ -343,9 +343,9 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     EXPECT_TRUE(Lesson::enabled(learn, "BitBtn2"));
     Lesson::click(learn, "BitBtn5");
     EXPECT_FALSE(learn->isVisible());
-    EXPECT_TRUE(l.ctx.run.lessonReplay);
-    EXPECT_EQ(l.ctx.session.kind, KindReplay);
-    EXPECT_EQ(l.ctx.session.keystrokeLog.size(), 3u);
+    EXPECT_TRUE(l.ctx.typing.run.lessonReplay);
+    EXPECT_EQ(l.ctx.typing.session.kind, KindReplay);
+    EXPECT_EQ(l.ctx.typing.session.keystrokeLog.size(), 3u);
     EXPECT_TRUE(QFileInfo::exists(l.program("system/temp_text.txt")));
     EXPECT_EQ(l.ctx.lesson.lessonFiles[3], "system\\temp_text.txt");
     EXPECT_EQ(l.main->statusPanel(3), "Realization Replay");

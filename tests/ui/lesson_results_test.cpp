@@ -1,5 +1,5 @@
 #include "accounts/accountstore.h"
-#include "app/windowhandle_widget.h"
+#include "base/windowhandle_widget.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
 #include "keyboard/layouts.h"
@@ -49,7 +49,7 @@ struct ResultsFixture : test::LessonFixture {
     // The hand-over after a Realization.
     TForm_res *handOver()
     {
-        ctx.run.evaluateResults = true;
+        ctx.typing.run.evaluateResults = true;
         ctx.windows.show(WindowId::LessonResults);
         return window();
     }
@@ -113,7 +113,7 @@ TEST(LessonResults, GradesWritesTheRecordAndStoresTheTry)
     EXPECT_EQ(a.weekLessonPoints, 80);
     EXPECT_EQ(a.lessonRecordCount, 1);
     EXPECT_EQ(a.totalSymbols, 15);
-    EXPECT_TRUE(f.ctx.session.keystrokeLog.empty());
+    EXPECT_TRUE(f.ctx.typing.session.keystrokeLog.empty());
     EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join('\n').toStdString();
 
     // The chart walked the log up to the four seconds the text took.
@@ -132,7 +132,7 @@ TEST(LessonResults, ShowingAgainWithoutEvaluationKeepsTheFigures)
     TForm_res *w = f.handOver();
     w->hide();
     f.finishSession(1.0, 90.0);
-    f.ctx.run.evaluateResults = false;
+    f.ctx.typing.run.evaluateResults = false;
     f.ctx.windows.show(WindowId::LessonResults);
     EXPECT_EQ(f.text("Panel_res_sum"), "80");
     EXPECT_EQ(f.stored().lessons[2].tries, 1);
@@ -191,11 +191,11 @@ TEST(LessonResults, FinishReturnsToTheLessonWindow)
     ResultsFixture f;
     f.finishSession(4.0, 98.0);
     TForm_res *w = f.handOver();
-    f.ctx.run.resultsReplay = true;
+    f.ctx.typing.run.resultsReplay = true;
     QTest::mouseClick(w->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(f.lessonWindow.shown, 1);
-    EXPECT_FALSE(f.ctx.run.resultsReplay);
+    EXPECT_FALSE(f.ctx.typing.run.resultsReplay);
     EXPECT_TRUE(f.sounds.played().last().endsWith("click.wav"));
 }
 
@@ -209,8 +209,8 @@ TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
                                  test::LessonFixture::kText);
     f.finishSession(2.0, 95.0, 2);
     const QByteArray row = keyboard::symbolRow(0);
-    f.ctx.session.leftMistypesBySymbol = {};
-    f.ctx.session.rightMistypesBySymbol[size_t(row.indexOf('j'))] = 2;
+    f.ctx.typing.session.leftMistypesBySymbol = {};
+    f.ctx.typing.session.rightMistypesBySymbol[size_t(row.indexOf('j'))] = 2;
     TForm_res *w = f.handOver();
     EXPECT_EQ(w->recommendationSlots(), (std::array<int, 4>{lesson::ActionExtremeText, lesson::ActionExtremeRecord,
                                                             lesson::ActionProblemSymbols, lesson::ActionExam}));

@@ -4,8 +4,8 @@
 #include "accounts/planbar_chart.h"
 #include "accounts/userrecord.h"
 #include "accounts/week_window.h"
-#include "app/appcontext.h"
-#include "app/virtualclock.h"
+#include "accounts/appcontext.h"
+#include "base/virtualclock.h"
 #include "support/testfolders.h"
 #include "support/testapp.h"
 

@@ -1,4 +1,4 @@
-#include "app/windowhandle_widget.h"
+#include "base/windowhandle_widget.h"
 #include "modes/lesson/report0_window.h"
 #include "modes/lesson/res_window.h"
 #include "modes/lesson/resultwindows_ui.h"
@@ -42,7 +42,7 @@ struct ReportFixture : test::LessonFixture {
     void typeLesson(double speed, double accuracy, int mistypes)
     {
         finishSession(speed, accuracy, mistypes);
-        ctx.run.evaluateResults = true;
+        ctx.typing.run.evaluateResults = true;
         ctx.windows.show(WindowId::LessonResults);
         ctx.windows.hide(WindowId::LessonResults);
     }
@@ -99,7 +99,7 @@ TEST(Reports, ResultsReportButtonOpensThePreview)
 {
     ReportFixture f;
     f.finishSession(4.0, 98.0, 1);
-    f.ctx.run.evaluateResults = true;
+    f.ctx.typing.run.evaluateResults = true;
     f.ctx.windows.show(WindowId::LessonResults);
     auto *h = dynamic_cast<WidgetWindowHandle *>(f.ctx.windows.get(WindowId::LessonResults));
     QTest::mouseClick(h->widget()->findChild<QPushButton *>("BitBtn3"), Qt::LeftButton);

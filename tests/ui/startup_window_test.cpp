@@ -1,6 +1,6 @@
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "app/errortrap.h"
-#include "app/virtualclock.h"
+#include "base/virtualclock.h"
 #include "mainwin/main_window.h"
 #include "support/testapp.h"
 

@@ -1,7 +1,7 @@
 #include "accounts/accountdefaults.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/virtualclock.h"
+#include "accounts/appcontext.h"
+#include "base/virtualclock.h"
 #include "mainwin/keyboardpanel_widget.h"
 #include "mainwin/main_window.h"
 #include "mainwin/statisticspanel_widget.h"
@@ -34,8 +34,8 @@ struct Screen : test::TestApp {
         ctx.windows.add(WindowId::LessonResults, &results);
         main = std::make_unique<TForm_main>(ctx);
         main->show();
-        ctx.flags.inputMode = 2;
-        ctx.flags.textLayout = LayoutEng;
+        ctx.typing.flags.inputMode = 2;
+        ctx.typing.flags.textLayout = LayoutEng;
     }
     TypingScreen &screen() { return *main->typingScreen(); }
     void start(const QByteArray &text, int kind = KindRealization)
@@ -56,7 +56,7 @@ struct Screen : test::TestApp {
         }
     }
     QString label(const char *name) { return main->findChild<QLabel *>(name)->text(); }
-    std::vector<Printed_sym> &log() { return ctx.session.keystrokeLog; }
+    std::vector<Printed_sym> &log() { return ctx.typing.session.keystrokeLog; }
 };
 
 } // namespace
@@ -66,7 +66,7 @@ TEST(TypingScreen, AutomaticLineAdvanceLogsImplicitLineEndsAndHandsOver)
     Screen s(0);
     s.start("ab\r\ncd\r\n");
     EXPECT_TRUE(s.screen().textPanel()->isVisible());
-    EXPECT_EQ(s.ctx.session.totalSymbols, 4);
+    EXPECT_EQ(s.ctx.typing.session.totalSymbols, 4);
     s.type("ax");  // x is a mistype: no implicit line end after it
     s.type("b");
     ASSERT_EQ(s.log().size(), 4u);
@@ -74,7 +74,7 @@ TEST(TypingScreen, AutomaticLineAdvanceLogsImplicitLineEndsAndHandsOver)
     EXPECT_EQ(s.log()[3], (Printed_sym{30, 0}));
     EXPECT_EQ(s.main->findChild<TextLinesView *>("RichEdit1")->lineText(0), "cd");
     s.type("cd");
-    EXPECT_EQ(s.ctx.session.typedSymbols, 4);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 4);
     EXPECT_EQ(s.label("Label_num_errors"), "1 + 0 = 1");
     EXPECT_EQ(s.results.shown, 0);
     s.clock.advance(100);
@@ -91,9 +91,9 @@ TEST(TypingScreen, EnterEndsLinesAndAMistypedEnterCountsForTheRightHand)
     EXPECT_TRUE(s.log()[2].isMistype());
     EXPECT_EQ(s.log()[3].symbol, 0);
     EXPECT_FALSE(s.log()[3].isMistype());
-    EXPECT_EQ(s.ctx.session.rightMistypes, 1);
-    EXPECT_EQ(s.ctx.session.fingerMistypes[8], 1);
-    EXPECT_EQ(s.ctx.session.rightMistypesBySymbol[7], 1);
+    EXPECT_EQ(s.ctx.typing.session.rightMistypes, 1);
+    EXPECT_EQ(s.ctx.typing.session.fingerMistypes[8], 1);
+    EXPECT_EQ(s.ctx.typing.session.rightMistypesBySymbol[7], 1);
 }
 
 TEST(TypingScreen, APauseIsLeftOutOfTheNextInterval)
@@ -102,10 +102,10 @@ TEST(TypingScreen, APauseIsLeftOutOfTheNextInterval)
     s.start("abc\r\n");
     s.type("a", 300);
     s.screen().pauseSession();
-    EXPECT_TRUE(s.ctx.session.paused);
+    EXPECT_TRUE(s.ctx.typing.session.paused);
     s.clock.advance(5000);
     s.screen().resumeSession();
-    EXPECT_FALSE(s.ctx.session.paused);
+    EXPECT_FALSE(s.ctx.typing.session.paused);
     s.type("b", 400);
     ASSERT_GE(s.log().size(), 2u);
     EXPECT_EQ(s.log()[1].interval, 400);
@@ -120,26 +120,26 @@ TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
     EXPECT_FALSE(s.sounds.played().join(' ').contains("but1.wav"));
     const std::vector<Printed_sym> recorded = s.log();
     s.clock.advance(100);  // the hand-over
-    s.ctx.session.keystrokeLog = recorded;
+    s.ctx.typing.session.keystrokeLog = recorded;
     s.start("abcd\r\n", KindReplay);
     EXPECT_TRUE(s.screen().keyboardPanel()->replayButtonsShown());
-    EXPECT_FALSE(s.ctx.flags.typingEnabled);
+    EXPECT_FALSE(s.ctx.typing.flags.typingEnabled);
     ASSERT_TRUE(s.screen().replay().play());
     s.clock.advance(500 + 500 + 10);  // two keys played
-    EXPECT_EQ(s.ctx.session.typedSymbols, 2);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 2);
     EXPECT_EQ(s.sounds.played().filter("but1.wav").size(), 2);
     s.screen().replay().pause();
     s.clock.advance(10000);
-    EXPECT_EQ(s.ctx.session.typedSymbols, 2);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 2);
     // The third key was due 20 ms after the pause began: it comes 20 ms after Play, and
     // the fourth keeps its recorded 500 ms.
     s.screen().replay().play();
     s.clock.advance(20);
-    EXPECT_EQ(s.ctx.session.typedSymbols, 3);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 3);
     s.clock.advance(490);
-    EXPECT_EQ(s.ctx.session.typedSymbols, 3);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 3);
     s.clock.advance(10);
-    EXPECT_EQ(s.ctx.session.typedSymbols, 4);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 4);
 }
 
 TEST(TypingScreen, LooksLikeATypingScreen)
@@ -203,14 +203,14 @@ TEST(TypingScreen, SpaceEndsLinesAndIsLoggedAsALineEnd)
     ASSERT_EQ(s.log().size(), 5u);
     EXPECT_EQ(s.log()[2].symbol, 0);
     EXPECT_FALSE(s.log()[2].isMistype());
-    EXPECT_EQ(s.ctx.session.typedSymbols, 4);
-    EXPECT_EQ(s.ctx.session.rightCorrect + s.ctx.session.leftCorrect, 5);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 4);
+    EXPECT_EQ(s.ctx.typing.session.rightCorrect + s.ctx.typing.session.leftCorrect, 5);
 }
 
 TEST(TypingScreen, RussianKeysAreReadInWindows1251)
 {
     Screen s(0);
-    s.ctx.flags.textLayout = LayoutRus;
+    s.ctx.typing.flags.textLayout = LayoutRus;
     s.start(QByteArray("\xF4\xFB\xE2\xE0\r\n"));  // "фыва" in Windows-1251
     for (const QChar c : QString::fromUtf8("фыbа")) {
         s.clock.advance(200);
@@ -219,8 +219,8 @@ TEST(TypingScreen, RussianKeysAreReadInWindows1251)
     }
     // ф and ы are right; the Latin b is a mistype against в; а is then a mistype too
     // (в is still expected).
-    EXPECT_EQ(s.ctx.session.typedSymbols, 2);
-    EXPECT_EQ(s.ctx.session.leftMistypes + s.ctx.session.rightMistypes, 2);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 2);
+    EXPECT_EQ(s.ctx.typing.session.leftMistypes + s.ctx.typing.session.rightMistypes, 2);
     EXPECT_EQ(s.log()[0].symbol, 0xF4);
     EXPECT_EQ(s.log()[2].symbol, 'b');
 }

@@ -2,7 +2,7 @@
 
 #include "accounts/accountwindows_ui.h"
 #include "accounts/userrecord.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "engine/recordfile.h"
 #include "engine/sessionkind.h"
 #include "engine/typingtext.h"
@@ -467,12 +467,12 @@ void TForm_learn::BitBtn4Click()
         m_ctx.messages.error(message(10));
         return;
     }
-    m_ctx.resetSessionFlags();
-    m_ctx.flags.textLayout = a->layout;
+    m_ctx.typing.resetSessionFlags();
+    m_ctx.typing.flags.textLayout = a->layout;
     m_ctx.playSound(5);
     LessonState &l = m_ctx.lesson;
     l.currentLesson = m_selected;
-    m_ctx.flags.problemSession = false;
+    m_ctx.typing.flags.problemSession = false;
     const auto files = lesson::lessonFilePaths(m_ctx.programFolder, m_ctx.language, a->layout, m_selected + 1);
     std::copy(files.begin(), files.end(), l.lessonFiles.begin());
     l.lessonSymbols = lesson::lessonSymbols(a->layout, m_selected + 1);
@@ -498,7 +498,7 @@ void TForm_learn::BitBtn1Click()
 
 void TForm_learn::BitBtn5Click()
 {
-    m_ctx.resetSessionFlags();
+    m_ctx.typing.resetSessionFlags();
     m_ctx.status->setStatusPanel(3, QStringLiteral("Realization Replay"));
     m_ctx.playSound(5);
     const QString record = bestRecordPath();
@@ -509,15 +509,15 @@ void TForm_learn::BitBtn5Click()
     const UserRecord *a = m_ctx.accounts.currentAccount();
     const QString stored = QStringLiteral("system\\temp_text.txt");
     const QString textPath = joinPath(m_ctx.programFolder, stored);
-    if (!rebuildText(record, textPath) || !loadRecord(m_ctx.session, record) || !m_ctx.typingScreen) {
+    if (!rebuildText(record, textPath) || !loadRecord(m_ctx.typing.session, record) || !m_ctx.typingScreen) {
         m_ctx.messages.error(QStringLiteral("Error, cannot open file: %1").arg(record));
         return;
     }
     hide();
     m_ctx.lesson.lessonFiles[lesson::PartRealization] = stored;
-    m_ctx.run.currentTextName = stored;
-    m_ctx.run.lessonReplay = true;
-    m_ctx.flags.textLayout = a->layout;
+    m_ctx.typing.run.currentTextName = stored;
+    m_ctx.typing.run.lessonReplay = true;
+    m_ctx.typing.flags.textLayout = a->layout;
     m_ctx.typingScreen->startSession(textPath, KindReplay);
 }
 

@@ -3,7 +3,7 @@
 // statistics, best result and chart, replay the best Realization, open the reports
 // and start a lesson.
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>

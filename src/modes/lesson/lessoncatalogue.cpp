@@ -1,6 +1,6 @@
 #include "modes/lesson/lessoncatalogue.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
 #include "lang/linepieces.h"

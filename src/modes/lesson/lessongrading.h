@@ -4,7 +4,7 @@
 // numbers with their values, the record file's name and what the try adds to the
 // account's lesson statistics.
 
-#include "app/storeddate.h"
+#include "base/storeddate.h"
 #include "engine/clocktime.h"
 #include "modes/lesson/messageargs.h"
 

@@ -1,7 +1,8 @@
 #include "modes/lesson/lessonpage.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/lessonkeycounts.h"
-#include "app/dateformat.h"
+#include "base/dateformat.h"
 #include "engine/sessionstatistics.h"
 #include "modes/lesson/lessoncatalogue.h"
 #include "modes/lesson/lessonrules.h"

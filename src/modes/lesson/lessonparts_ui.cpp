@@ -1,8 +1,9 @@
 #include "modes/lesson/lessonparts_ui.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/paths.h"
+#include "accounts/appcontext.h"
+#include "base/paths.h"
 #include "keyboard/codepage.h"
 #include "mainwin/drillpanel_widget.h"
 #include "mainwin/hand_widget.h"
@@ -64,11 +65,11 @@ bool startAdaptation(AppContext &ctx, bool rewriteFile, const QString &status, c
     }
 
     const UserRecord *a = ctx.accounts.currentAccount();
-    ctx.session.clearMistypeCounters();
-    ctx.flags.inputMode = 1;
-    ctx.flags.typingEnabled = true;
+    ctx.typing.session.clearMistypeCounters();
+    ctx.typing.flags.inputMode = 1;
+    ctx.typing.flags.typingEnabled = true;
     TypingEngine &engine = screen->engine();
-    engine.setAccount(a);
+    engine.setPreferences(preferencesOf(a));
 
     KeyboardPanel *keys = screen->keyboardPanel();
     keys->keyboard()->setKeyboardLayout(accountLayout(ctx));
@@ -107,7 +108,7 @@ void finishAdaptation(AppContext &ctx, int drillPos)
         screen->update();
     }
     // Keys typed after the drill are no part of it.
-    ctx.flags.inputMode = 0;
+    ctx.typing.flags.inputMode = 0;
     if (UserRecord *a = ctx.accounts.currentAccount()) {
         a->totalSymbols += drillPos;
         const int day = ctx.accounts.planDay();
@@ -126,7 +127,7 @@ QString prepareImprovisation(AppContext &ctx)
 
     const QString path = joinPath(ctx.dataFolder, stored);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    clearLogs(ctx.session, ctx.opponentSession, ctx.flags);
+    clearLogs(ctx.typing.session, ctx.typing.opponentSession, ctx.typing.flags);
 
     // Lines are measured in the font of the typing screen's text, so that each one
     // stays on one line there.

@@ -1,7 +1,7 @@
 #include "modes/lesson/lessonwindows_ui.h"
 
-#include "app/appcontext.h"
-#include "app/windowhandle_widget.h"
+#include "accounts/appcontext.h"
+#include "base/windowhandle_widget.h"
 #include "modes/lesson/learn_window.h"
 #include "modes/lesson/p1_window.h"
 #include "modes/lesson/p2_window.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/accountwindows_ui.h"
 #include "accounts/userrecord.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "lang/richtext_view.h"
 #include "mainwin/keyboard_widget.h"
 #include "mainwin/typingscreen_widget.h"
@@ -91,7 +91,7 @@ void TForm_p1::connectScreen()
     m_screenConnected = true;
     // The Adaptation may be run again from the part 3 window; its end always leads there.
     connect(m_ctx.typingScreen, &TypingScreen::drillLineFinished, this, [this](int drillPos) {
-        if (m_ctx.flags.inputMode != 1)
+        if (m_ctx.typing.flags.inputMode != 1)
             return;
         lesson::finishAdaptation(m_ctx, drillPos);
         m_ctx.windows.show(WindowId::LessonPart2);
@@ -170,7 +170,7 @@ void TForm_p1::BitBtn_beginClick()
         m_ctx.windows.show(WindowId::LessonPart3);
         return;
     }
-    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
     m_ctx.playSound(5);
     hide();
     if (!lesson::startAdaptation(m_ctx, true, message(8), message(4)))

@@ -2,7 +2,7 @@
 // Lesson part 1, Information: the lesson's explanation and new symbols over the
 // main window's help keyboard; starts the Adaptation drill or skips it.
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>

@@ -1,8 +1,9 @@
 #include "modes/lesson/p2_window.h"
 
+#include "accounts/sessionaccounting.h"
 #include "accounts/accountwindows_ui.h"
 #include "accounts/userrecord.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "engine/sessionkind.h"
 #include "mainwin/typingscreen_widget.h"
 #include "modes/lesson/lessoncatalogue.h"
@@ -80,7 +81,7 @@ void TForm_p2::connectScreen()
             return;
         m_running = false;
         if (UserRecord *a = m_ctx.accounts.currentAccount())
-            m_ctx.session.accumulateIntoAccount(*a, m_ctx.accounts.planDay());
+            accumulateIntoAccount(*a, m_ctx.accounts.planDay(), m_ctx.typing.session);
         m_ctx.typingScreen->hideSessionPanels();
         m_ctx.windows.show(WindowId::LessonPart3);
     });
@@ -121,14 +122,14 @@ void TForm_p2::BitBtn4Click()
 {
     m_ctx.playSound(5);
     hide();
-    m_ctx.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = 2;
     const QString path = lesson::prepareImprovisation(m_ctx);
     if (!QFileInfo::exists(path))
         m_ctx.messages.information(QStringLiteral("File Not Exist!"));
     m_ctx.status->setStatusPanel(3, message(0));
-    m_ctx.flags.problemSession = false;
-    m_ctx.flags.textLayout = lesson::accountLayout(m_ctx);
-    m_ctx.run.currentTextName = m_ctx.lesson.lessonFiles[lesson::PartImprovisation];
+    m_ctx.typing.flags.problemSession = false;
+    m_ctx.typing.flags.textLayout = lesson::accountLayout(m_ctx);
+    m_ctx.typing.run.currentTextName = m_ctx.lesson.lessonFiles[lesson::PartImprovisation];
     m_running = m_ctx.typingScreen && m_ctx.typingScreen->startSession(path, KindImprovisation);
 }
 

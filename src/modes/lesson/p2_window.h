@@ -3,7 +3,7 @@
 // from the lesson's keys and starts typing it; or repeats the Adaptation, or skips to
 // the Realization.
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "modes/lesson/p3_window.h"
 
 #include "accounts/accountwindows_ui.h"
-#include "app/paths.h"
+#include "base/paths.h"
 #include "engine/sessionkind.h"
 #include "lang/richtext_view.h"
 #include "mainwin/typingscreen_widget.h"
@@ -91,14 +91,14 @@ void TForm_p3::FormActivate()
 
 void TForm_p3::BitBtn4Click()
 {
-    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
     m_ctx.playSound(5);
     hide();
-    m_ctx.flags.inputMode = 2;
-    m_ctx.flags.problemSession = false;
-    m_ctx.flags.textLayout = lesson::accountLayout(m_ctx);
+    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.problemSession = false;
+    m_ctx.typing.flags.textLayout = lesson::accountLayout(m_ctx);
     const QString stored = m_ctx.lesson.lessonFiles[lesson::PartRealization];
-    m_ctx.run.currentTextName = stored;
+    m_ctx.typing.run.currentTextName = stored;
     if (m_ctx.typingScreen)
         m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, stored), KindRealization);
     m_ctx.status->setStatusPanel(3, message(0));
@@ -109,7 +109,7 @@ void TForm_p3::BitBtn_backClick()
     m_ctx.playSound(5);
     hide();
     m_ctx.windows.show(WindowId::LessonPart2);
-    m_ctx.flags.problemSession = false;
+    m_ctx.typing.flags.problemSession = false;
     m_ctx.status->setStatusPanel(3, message(2));
 }
 

@@ -2,7 +2,7 @@
 // Lesson part 4, Realization: explains the graded text and starts typing it; the
 // main window hands its end over to the lesson results.
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>

@@ -2,9 +2,9 @@
 
 #include "accounts/accountfolder.h"
 #include "accounts/userrecord.h"
-#include "app/appcontext.h"
-#include "app/dateformat.h"
-#include "app/paths.h"
+#include "accounts/appcontext.h"
+#include "base/dateformat.h"
+#include "base/paths.h"
 #include "engine/recordfile.h"
 #include "keyboard/layouts.h"
 #include "modes/lesson/lessongrading.h"

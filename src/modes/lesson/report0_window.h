@@ -2,7 +2,7 @@
 // The printed lesson and progress reports: built from a record or the account,
 // shown in a print preview from which the user prints them or saves them as PDF.
 
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 #include "modes/lesson/reportcontent.h"
 #include "modes/lesson/reporttexts.h"
 

@@ -1,8 +1,9 @@
 #include "modes/lesson/reportcontent.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/userrecord.h"
-#include "app/dateformat.h"
-#include "app/paths.h"
+#include "base/dateformat.h"
+#include "base/paths.h"
 #include "engine/recordfile.h"
 #include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"

@@ -1,6 +1,6 @@
 #include "modes/lesson/reportpage_view.h"
 
-#include "app/colour_ui.h"
+#include "base/colour_ui.h"
 
 #include <QPainter>
 #include <QPainterPath>

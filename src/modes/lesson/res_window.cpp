@@ -1,13 +1,14 @@
 #include "modes/lesson/res_window.h"
+#include "accounts/accountpreferences.h"
 
 #include "accounts/accountfolder.h"
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
-#include "app/colour_ui.h"
-#include "app/paths.h"
+#include "base/colour_ui.h"
+#include "base/paths.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
-#include "engine/saverecord.h"
+#include "accounts/saverecord.h"
 #include "engine/sessionkind.h"
 #include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"
@@ -377,7 +378,7 @@ UserRecord *TForm_res::account() const
 
 bool TForm_res::isDrill() const
 {
-    return m_ctx.flags.problemSession;
+    return m_ctx.typing.flags.problemSession;
 }
 
 QString TForm_res::textRoot() const
@@ -398,8 +399,8 @@ void TForm_res::showEvent(QShowEvent *event)
     formShow();
     // A replay started here comes back without a new grading; so does any showing
     // the hand-over did not ask to grade.
-    const bool evaluate = m_ctx.run.evaluateResults && !m_ctx.run.resultsReplay && m_ctx.session.kind != KindReplay;
-    m_ctx.run.evaluateResults = false;
+    const bool evaluate = m_ctx.typing.run.evaluateResults && !m_ctx.typing.run.resultsReplay && m_ctx.typing.session.kind != KindReplay;
+    m_ctx.typing.run.evaluateResults = false;
     if (evaluate)
         evaluateResults();
 }
@@ -429,7 +430,7 @@ void TForm_res::showStatistics(const StatisticsTexts &t)
     for (const auto &[name, text] : values)
         if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
             l->setText(*text);
-    const Mode_2 &s = m_ctx.session;
+    const Mode_2 &s = m_ctx.typing.session;
     findChild<QLabel *>(QStringLiteral("Label_time"))->setText(elapsedText(s.elapsed));
     findChild<QLabel *>(QStringLiteral("Label_volume"))->setText(QString::number(s.totalSymbols));
     const auto &f = s.fingerMistypes;
@@ -477,7 +478,7 @@ QList<int> TForm_res::chartPoints() const
 
 void TForm_res::drawChart(quint32 colour)
 {
-    const Mode_2 &s = m_ctx.session;
+    const Mode_2 &s = m_ctx.typing.session;
     const UserRecord *a = account();
     lesson::SpeedCurveOptions o;
     o.pointLimit =
@@ -535,13 +536,13 @@ void TForm_res::evaluateResults()
     m_comments->clear();
     m_series->clear();
 
-    Mode_2 &s = m_ctx.session;
+    Mode_2 &s = m_ctx.typing.session;
     StatisticsTexts texts;
     if (m_ctx.typingScreen) {
         texts = m_ctx.typingScreen->engine().statistics();
     } else {
         Mode_2 copy = s;
-        refreshStatistics(copy, m_ctx.flags.textLayout, a, {}, texts);
+        refreshStatistics(copy, m_ctx.typing.flags.textLayout, speedUnitOf(a), {}, texts);
     }
     showStatistics(texts);
 
@@ -574,7 +575,7 @@ void TForm_res::evaluateResults()
         m_problemPreset = lesson::problemPresetAfterLesson(s, a->layout);
     writeRecordFile(g);
     storeStatistics(g);
-    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
     buildRecommendations(g);
 
     if (drill) {
@@ -602,7 +603,7 @@ void TForm_res::writeRecordFile(const lesson::Grading &g)
     if (!folder.isSafe() || !QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_ctx.messages.error(lesson::fillPlaceholders(message(0), {QDir::toNativeSeparators(m_resultRecordPath)}));
         // The try still counts in the account's totals even without its record.
-        finishSession(a, m_ctx.accounts.planDay(), m_ctx.session, now);
+        finishSession(a, m_ctx.accounts.planDay(), m_ctx.typing.session, now);
         return;
     }
     RecordHeader h;
@@ -611,7 +612,7 @@ void TForm_res::writeRecordFile(const lesson::Grading &g)
     h.textName = codepage::fromUnicode(m_ctx.lesson.lessonFiles[3], a.layout);
     h.speedGrade = g.speedGrade;
     h.accuracyGrade = g.accuracyGrade;
-    bool written = saveRecord(m_ctx.session, h, file, a, m_ctx.accounts.planDay(), now);
+    bool written = saveRecord(m_ctx.typing.session, h, file, a, m_ctx.accounts.planDay(), now);
     if (drill)
         written = file.write(m_drill.encodeTrailer()) == ProblemSettings::kTrailerSize && written;
     file.close();
@@ -623,7 +624,7 @@ void TForm_res::writeRecordFile(const lesson::Grading &g)
 void TForm_res::storeStatistics(const lesson::Grading &g)
 {
     UserRecord &a = *account();
-    const Mode_2 &s = m_ctx.session;
+    const Mode_2 &s = m_ctx.typing.session;
     lesson::LessonTry t;
     t.lessonIndex = m_evaluatedLesson;
     t.drill = isDrill();
@@ -651,9 +652,9 @@ void TForm_res::buildRecommendations(const lesson::Grading &g)
     in.accuracyGrade = g.accuracyGrade;
     in.gradeSum = g.gradeSum;
     in.mood = g.mood;
-    in.accuracy = m_ctx.session.accuracy;
+    in.accuracy = m_ctx.typing.session.accuracy;
     in.speedCoeff = a->speedCoeff;
-    in.problemMistypes = m_ctx.session.problemMistypes;
+    in.problemMistypes = m_ctx.typing.session.problemMistypes;
     if (in.drill) {
         in.drillLevel = lesson::lessonLevel(m_drill.problem + m_drill.accompanying, a->layout);
         if (in.drillLevel >= 1) {

@@ -3,7 +3,7 @@
 // the comments, the speed chart and the recommendations, writes the record file and
 // stores the try in the account.
 
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 #include "engine/problemsettings.h"
 #include "lang/formtexts.h"
 #include "modes/lesson/lessongrading.h"
@@ -34,7 +34,7 @@ public:
 
     explicit TForm_res(AppContext &ctx, QWidget *parent = nullptr);
 
-    // Grades the session in ctx.session and stores it (the hand-over's evaluation).
+    // Grades the session in ctx.typing.session and stores it (the hand-over's evaluation).
     void evaluateResults();
     // The drill's settings, written as the trailer of a drill's record and used by
     // its recommendations; the Problem-symbols window sets them before its drill.

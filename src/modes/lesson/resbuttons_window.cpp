@@ -2,8 +2,8 @@
 // the recommendations (TForm_res, see res_window.h).
 
 #include "accounts/userrecord.h"
-#include "app/paths.h"
-#include "app/windowhandle_widget.h"
+#include "base/paths.h"
+#include "base/windowhandle_widget.h"
 #include "engine/recordfile.h"
 #include "engine/sessionkind.h"
 #include "mainwin/typingscreen_widget.h"
@@ -22,10 +22,10 @@ namespace quindle {
 
 void TForm_res::BitBtn1Click()
 {
-    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
     m_ctx.playSound(5);
     const bool drill = isDrill();
-    m_ctx.resetSessionFlags();
+    m_ctx.typing.resetSessionFlags();
     hide();
     m_ctx.windows.show(drill ? WindowId::ProblemSymbols : WindowId::Lesson);
 }
@@ -33,17 +33,17 @@ void TForm_res::BitBtn1Click()
 void TForm_res::BitBtn2Click()
 {
     m_ctx.playSound(5);
-    m_ctx.flags.raceStartLights = false;
-    m_ctx.run.resultsReplay = false;
+    m_ctx.typing.flags.raceStartLights = false;
+    m_ctx.typing.run.resultsReplay = false;
     if (!m_ctx.typingScreen)
         return;
     hide();
-    m_ctx.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = 2;
     const bool drill = isDrill();
     const QString &name = m_ctx.lesson.lessonFiles[drill ? 2 : 3];
-    m_ctx.run.currentTextName = name;
+    m_ctx.typing.run.currentTextName = name;
     if (drill)
-        m_ctx.typingScreen->startSession(joinPath(m_ctx.dataFolder, name), m_ctx.session.kind);
+        m_ctx.typingScreen->startSession(joinPath(m_ctx.dataFolder, name), m_ctx.typing.session.kind);
     else
         m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, name), KindRealization);
 }
@@ -52,19 +52,19 @@ void TForm_res::BitBtn4Click()
 {
     setStatus(3, isDrill() ? 67 : 66);
     m_ctx.playSound(5);
-    m_ctx.flags.raceStartLights = false;
+    m_ctx.typing.flags.raceStartLights = false;
     if (!m_ctx.typingScreen)
         return;
     hide();
-    m_ctx.flags.inputMode = 2;
-    loadRecord(m_ctx.session, m_resultRecordPath);
-    m_ctx.run.resultsReplay = true;
-    m_ctx.run.evaluateResults = false;
+    m_ctx.typing.flags.inputMode = 2;
+    loadRecord(m_ctx.typing.session, m_resultRecordPath);
+    m_ctx.typing.run.resultsReplay = true;
+    m_ctx.typing.run.evaluateResults = false;
     const QString &name = m_ctx.lesson.lessonFiles[3];
-    m_ctx.run.currentTextName = name;
+    m_ctx.typing.run.currentTextName = name;
     m_ctx.typingScreen->startSession(joinPath(textRoot(), name), KindReplay);
     // The replay waits for Play.
-    m_ctx.flags.typingEnabled = false;
+    m_ctx.typing.flags.typingEnabled = false;
 }
 
 void TForm_res::BitBtn3Click()
@@ -90,7 +90,7 @@ void TForm_res::BitBtn3Click()
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
     }
-    clearLogs(m_ctx.session, m_ctx.opponentSession, m_ctx.flags);
+    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
 }
 
 void TForm_res::recommendationClick(int n)

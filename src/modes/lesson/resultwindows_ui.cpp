@@ -1,7 +1,7 @@
 #include "modes/lesson/resultwindows_ui.h"
 
-#include "app/appcontext.h"
-#include "app/windowhandle_widget.h"
+#include "accounts/appcontext.h"
+#include "base/windowhandle_widget.h"
 #include "modes/lesson/report0_window.h"
 #include "modes/lesson/res_window.h"
 

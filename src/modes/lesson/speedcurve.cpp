@@ -1,6 +1,6 @@
 #include "modes/lesson/speedcurve.h"
 
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "modes/lesson/windowpreset_ui.h"
 
-#include "app/windowhandle_widget.h"
+#include "base/windowhandle_widget.h"
 
 #include <QMetaMethod>
 

@@ -4,7 +4,7 @@
 // handle when that is a QObject); it is called before the window is shown. The keys
 // each caller passes are listed where it builds the map (see resultpresets.h).
 
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 
 #include <QVariantMap>
 

@@ -1,4 +1,4 @@
-#include "app/dateformat.h"
+#include "base/dateformat.h"
 
 #include <clocale>
 #include <ctime>

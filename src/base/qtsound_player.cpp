@@ -1,4 +1,4 @@
-#include "app/qtsound_player.h"
+#include "base/qtsound_player.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -1,7 +1,7 @@
-#include "app/soundboard.h"
+#include "base/soundboard.h"
 
-#include "app/paths.h"
-#include "app/soundsink.h"
+#include "base/paths.h"
+#include "base/soundsink.h"
 
 #include <QFileInfo>
 

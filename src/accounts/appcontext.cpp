@@ -1,4 +1,4 @@
-#include "app/appcontext.h"
+#include "accounts/appcontext.h"
 
 #include "accounts/userrecord.h"
 
@@ -12,27 +12,15 @@ AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
       dataFolder(folders.dataFolder),
       firstRun(folders.firstRun),
       accounts(folders.dataFolder, s.messages),
-      sounds(folders.programFolder, s.sounds)
+      sounds(folders.programFolder, s.sounds),
+      typing(s.clock, s.messages, folders.programFolder)
 {
-}
-
-void AppContext::resetSessionFlags()
-{
-    flags.resetForIdle();
-    run.startLightsPending = false;
-    run.startLightPhase = 0;
-    run.archiveReplay = false;
-    run.lessonReplay = false;
-    run.tourRunning = false;
-    run.resultsReplay = false;
-    session.kind = KindIdle;
-    opponentSession.kind = KindIdle;
 }
 
 void AppContext::playSound(int code)
 {
     // The keys of a replay session are the replay's: they click by the replay switch.
-    const bool replayRunning = session.kind == KindReplay || session.kind == KindRaceReplay;
+    const bool replayRunning = typing.replayRunning();
     const UserRecord *account = accounts.accounts().empty() ? nullptr : accounts.currentAccount();
     if (!account) {
         sounds.playSound(code, nullptr, replayRunning);

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/storeddate.h"
+#include "base/storeddate.h"
 
 class QIODevice;
 

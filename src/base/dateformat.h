@@ -2,7 +2,7 @@
 // Dates and times shown to the user follow the C library's strftime conventions:
 // "%x" is the system's short date, "%H:%M:%S" the time, "%c" date and time.
 
-#include "app/storeddate.h"
+#include "base/storeddate.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/systemclock.h"
+#include "base/systemclock.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "engine/saverecord.h"
+#include "accounts/saverecord.h"
 
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"

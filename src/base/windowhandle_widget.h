@@ -1,5 +1,5 @@
 #pragma once
-#include "app/windowregistry.h"
+#include "base/windowregistry.h"
 
 #include <QApplication>
 #include <QScreen>

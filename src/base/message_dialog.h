@@ -1,5 +1,5 @@
 #pragma once
-#include "app/messagesink.h"
+#include "base/messagesink.h"
 
 class QWidget;
 

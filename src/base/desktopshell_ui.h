@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shellopener.h"
+#include "base/shellopener.h"
 
 namespace quindle {
 

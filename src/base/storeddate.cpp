@@ -1,6 +1,6 @@
-#include "app/storeddate.h"
+#include "base/storeddate.h"
 
-#include "app/bytecodec.h"
+#include "base/bytecodec.h"
 
 #include <ctime>
 

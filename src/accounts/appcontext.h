@@ -5,19 +5,17 @@
 // window registry.
 
 #include "accounts/accountstore.h"
-#include "app/clock.h"
-#include "app/messagesink.h"
-#include "app/shellopener.h"
-#include "app/siteaddresses.h"
-#include "app/soundboard.h"
-#include "app/soundsink.h"
-#include "app/startup.h"
-#include "app/statusline.h"
-#include "app/windowregistry.h"
-#include "engine/mode2.h"
-#include "engine/sessionflags.h"
+#include "base/clock.h"
+#include "base/messagesink.h"
+#include "base/shellopener.h"
+#include "base/siteaddresses.h"
+#include "base/soundboard.h"
+#include "base/soundsink.h"
+#include "base/startup.h"
+#include "base/statusline.h"
+#include "base/windowregistry.h"
+#include "engine/typingsession.h"
 #include "lang/languagestate.h"
-#include "mainwin/mainrunstate.h"
 #include "modes/lesson/lessonstate.h"
 
 #include <QString>
@@ -55,10 +53,8 @@ public:
     WindowRegistry windows;
     SiteAddresses sites;
 
-    Mode_2 session;
-    Mode_2 opponentSession;
-    SessionFlags flags;
-    MainRunState run;
+    // Both sessions, their flags, the engine and the replay controller.
+    TypingSession typing;
     LessonState lesson;
 
     // The typing screen of the main window (a widget; null until the main window
@@ -78,10 +74,6 @@ public:
         for (const auto &listener : accountChangedListeners)
             listener();
     }
-
-    // The global reset of the session flags: every flag and replay origin back to idle;
-    // inputMode, problemSession and the exam replay origin keep their values.
-    void resetSessionFlags();
 
     // Plays a sound of the table under the current account's switches.
     void playSound(int code);

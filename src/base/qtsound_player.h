@@ -3,7 +3,7 @@
 // created on its first use so that start-up loads nothing. Playback is asynchronous and
 // never awaited; a new sound stops the one still playing.
 
-#include "app/soundsink.h"
+#include "base/soundsink.h"
 
 #include <QHash>
 #include <QString>

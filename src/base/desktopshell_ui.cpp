@@ -1,4 +1,4 @@
-#include "app/desktopshell_ui.h"
+#include "base/desktopshell_ui.h"
 
 #include <QDesktopServices>
 #include <QUrl>
