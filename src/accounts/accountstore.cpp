@@ -1,5 +1,7 @@
 #include "accounts/accountstore.h"
 
+#include "base/logging.h"
+
 #include "accounts/planweek.h"
 #include "base/messagesink.h"
 
@@ -63,6 +65,7 @@ int AccountStore::loadAccounts()
     m_accounts = readFile().value_or(std::vector<UserRecord>{});
     m_currentIndex = 0;
     m_demoAccountLoaded = false;
+    qCDebug(log::accounts) << "loaded" << m_accounts.size() << "accounts from" << usersFilePath();
     return int(m_accounts.size());
 }
 
@@ -70,8 +73,11 @@ bool AccountStore::saveAccounts()
 {
     if (m_demoAccountLoaded || m_accounts.empty())
         return true;
-    if (writeFile(m_accounts))
+    if (writeFile(m_accounts)) {
+        qCDebug(log::accounts) << "saved" << m_accounts.size() << "accounts";
         return true;
+    }
+    qCDebug(log::accounts) << "saving failed:" << usersFilePath();
     m_messages.error(QStringLiteral("ERROR: cannot open the file %1").arg(usersFilePath()));
     return false;
 }
@@ -105,6 +111,7 @@ bool AccountStore::selectAccount(int index)
     if (index < 0 || index >= int(m_accounts.size()))
         return false;
     m_currentIndex = index;
+    qCDebug(log::accounts) << "account" << index << "selected";
     return true;
 }
 

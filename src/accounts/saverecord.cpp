@@ -1,5 +1,7 @@
 #include "accounts/saverecord.h"
 
+#include "base/logging.h"
+
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
 #include "engine/mode2.h"
@@ -15,6 +17,7 @@ bool saveRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, Use
 {
     finishSession(account, planDay, session, savedAt);
     writeRecord(session, header, out, account.layout, account.name, account.lineEndMode, savedAt);
+    qCDebug(log::records) << "record of" << session.keystrokeLog.size() << "keystrokes written";
     if (auto *file = qobject_cast<QFileDevice *>(&out))
         return file->error() == QFileDevice::NoError;
     return true;

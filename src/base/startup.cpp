@@ -1,5 +1,7 @@
 #include "base/startup.h"
 
+#include "base/logging.h"
+
 #include "base/paths.h"
 
 #include <QDir>
@@ -22,6 +24,8 @@ StartupFolders establishFolders(const QString &currentDir, const QString &localD
     QDir().mkpath(f.dataFolder);
     QDir().mkpath(joinPath(f.dataFolder, QStringLiteral("system\\")));
     f.firstRun = commandLineGiven || !QFileInfo::exists(joinPath(f.dataFolder, QStringLiteral("users.dat")));
+    qCInfo(log::startup) << "program folder" << f.programFolder << "data folder" << f.dataFolder << "first run"
+                         << f.firstRun;
     return f;
 }
 

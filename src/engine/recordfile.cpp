@@ -1,5 +1,7 @@
 #include "engine/recordfile.h"
 
+#include "base/logging.h"
+
 #include "base/bytecodec.h"
 #include "engine/mode2.h"
 
@@ -65,6 +67,7 @@ void writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, in
 std::optional<RecordFile> readRecordFile(const QString &path, QString *error)
 {
     auto failed = [&](const QString &why) -> std::optional<RecordFile> {
+        qCDebug(log::records) << "record not read:" << path << why;
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, why);
         return std::nullopt;

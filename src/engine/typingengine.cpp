@@ -1,5 +1,7 @@
 #include "engine/typingengine.h"
 
+#include "base/logging.h"
+
 #include "base/clock.h"
 #include "base/messagesink.h"
 #include "base/paths.h"
@@ -163,6 +165,7 @@ void TypingEngine::beginSession(int kind)
     m_pauseLengthMs = 0;
     m_session.fingerMistypes.fill(0);
     const int total = int(qMin<qint64>(m_text.totalSymbols(), std::numeric_limits<int>::max()));
+    qCDebug(log::engine) << "session of kind" << int(kind) << "on" << total << "symbols";
     if (kind != KindRace && kind != KindRaceReplay)
         m_session.reset(total, kind);
     else

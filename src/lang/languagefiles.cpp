@@ -1,5 +1,7 @@
 #include "lang/languagefiles.h"
 
+#include "base/logging.h"
+
 #include "base/messagesink.h"
 #include "base/paths.h"
 #include "lang/linepieces.h"
@@ -86,6 +88,7 @@ QString documentPath(const QString &documentName, const QString &programFolder, 
 StartupLanguage readStartupLanguage(const QString &programFolder, MessageSink &messages)
 {
     StartupLanguage result;
+    qCDebug(log::lang) << "reading the interface language of" << programFolder;
 
     QFile def(joinPath(programFolder, QStringLiteral("system\\lang_def.sys")));
     if (def.exists()) {
