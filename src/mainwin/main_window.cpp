@@ -316,78 +316,11 @@ void TForm_main::setMessageLine(const QString &text) { m_screen->setMessageLine(
 
 // ---- the end of a session ------------------------------------------------------------------
 
-static HandOverInputs handOverInputs(const AppContext &ctx, int kind)
-{
-    HandOverInputs in;
-    in.kind = kind;
-    in.examStage = ctx.typing.flags.examStage;
-    in.freeTextSession = ctx.typing.flags.freeTextSession;
-    in.remotePartner = ctx.typing.flags.remotePartner;
-    in.archiveReplay = ctx.typing.run.archiveReplay;
-    in.lessonReplay = ctx.typing.run.lessonReplay;
-    in.examReplay = ctx.typing.run.examReplay;
-    in.tourRunning = ctx.typing.run.tourRunning;
-    in.accuracy = ctx.typing.session.accuracy;
-    in.avgSpeed = ctx.typing.session.avgSpeed;
-    in.lead = ctx.typing.session.typedSymbols - ctx.typing.opponentSession.opponentCount;
-    return in;
-}
+void TForm_main::handOverResults() { m_commands->handOverResults(); }
 
-void TForm_main::handOverResults()
-{
-    m_screen->stopAllTimers();
-    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, m_ctx.typing.session.kind));
-    if (d.hidePanels)
-        m_screen->hideSessionPanels();
-    if (d.addToAccountAndSave) {
-        if (UserRecord *a = m_ctx.accounts.currentAccount()) {
-            accumulateIntoAccount(*a, m_ctx.accounts.planDay(), m_ctx.typing.session);
-            m_ctx.accounts.saveAccounts();
-        }
-    }
-    if (d.raceAgain) {
-        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
-        m_ctx.typing.flags.inputMode = 2;
-        m_screen->startSession(joinPath(m_ctx.programFolder, m_ctx.typing.run.raceText), KindRace);
-        m_screen->stopAllTimers();
-        m_screen->setMessageLine(message(42));
-        return;
-    }
-    m_ctx.typing.run.evaluateResults = d.evaluate;
-    if (d.window != WindowId::Main)
-        m_ctx.windows.show(d.window);
-}
+void TForm_main::replayRestart() { m_commands->replayRestart(); }
 
-void TForm_main::replayRestart()
-{
-    const int kind = m_ctx.typing.session.kind;
-    const QString &name = m_ctx.typing.run.currentTextName;
-    QString path;
-    if (m_ctx.typing.flags.freeTextSession) {
-        path = fsPath(name);
-    } else {
-        m_ctx.typing.flags.inputMode = 2;
-        const QString &root = m_ctx.typing.run.archiveReplay ? m_ctx.dataFolder : m_ctx.programFolder;
-        path = joinPath(root, name);
-        if (!QFileInfo::exists(path))
-            path = joinPath(m_ctx.dataFolder, name);
-    }
-    m_screen->startSession(path, kind == KindRaceReplay ? KindRaceReplay : KindReplay);
-    m_ctx.typing.flags.typingEnabled = false;
-}
-
-void TForm_main::replayExit()
-{
-    m_screen->stopAllTimers();
-    m_screen->hideSessionPanels();
-    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    const int kind = m_ctx.typing.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
-    const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, kind));
-    // Leaving a replay never grades it again.
-    m_ctx.typing.run.evaluateResults = false;
-    if (d.window != WindowId::Main)
-        m_ctx.windows.show(d.window);
-}
+void TForm_main::replayExit() { m_commands->replayExit(); }
 
 // ---- closing ---------------------------------------------------------------------------------
 

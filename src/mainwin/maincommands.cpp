@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "keyboard/layouts.h"
 #include "engine/mainrunstate.h"
+#include "mainwin/handover.h"
 #include "mainwin/mainscreen.h"
 
 #include <QFileInfo>
@@ -115,6 +116,81 @@ bool MainCommands::openLibraryFolder(const QString &folder, bool needsAccount)
     m_ctx.windows.show(m_run.libraryTarget == LibraryTarget::ExtremeTyping ? WindowId::ExtremeSetup
                                                                           : WindowId::TypingTest);
     return true;
+}
+
+static HandOverInputs handOverInputs(const TypingSession &typing, int kind)
+{
+    HandOverInputs in;
+    in.kind = kind;
+    in.examStage = typing.flags.examStage;
+    in.freeTextSession = typing.flags.freeTextSession;
+    in.remotePartner = typing.flags.remotePartner;
+    in.archiveReplay = typing.run.archiveReplay;
+    in.lessonReplay = typing.run.lessonReplay;
+    in.examReplay = typing.run.examReplay;
+    in.tourRunning = typing.run.tourRunning;
+    in.accuracy = typing.session.accuracy;
+    in.avgSpeed = typing.session.avgSpeed;
+    in.lead = typing.session.typedSymbols - typing.opponentSession.opponentCount;
+    return in;
+}
+
+void MainCommands::handOverResults()
+{
+    TypingSession &typing = m_ctx.typing;
+    m_screen.stopAllTimers();
+    const HandOverDecision d = decideHandOver(handOverInputs(typing, typing.session.kind));
+    if (d.hidePanels)
+        m_screen.hideSessionPanels();
+    if (d.addToAccountAndSave) {
+        if (UserRecord *a = m_ctx.accounts.currentAccount()) {
+            accumulateIntoAccount(*a, m_ctx.accounts.planDay(), typing.session);
+            m_ctx.accounts.saveAccounts();
+        }
+    }
+    if (d.raceAgain) {
+        typing.session.reset(typing.session.totalSymbols, KindRace);
+        typing.flags.inputMode = 2;
+        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), KindRace);
+        m_screen.stopAllTimers();
+        m_screen.setMessageLine(m_message(42));
+        return;
+    }
+    m_run.evaluateResults = d.evaluate;
+    if (d.window != WindowId::Main)
+        m_ctx.windows.show(d.window);
+}
+
+void MainCommands::replayRestart()
+{
+    TypingSession &typing = m_ctx.typing;
+    const int kind = typing.session.kind;
+    const QString &name = m_run.currentTextName;
+    QString path;
+    if (typing.flags.freeTextSession) {
+        path = fsPath(name);
+    } else {
+        typing.flags.inputMode = 2;
+        const QString &root = m_run.archiveReplay ? m_ctx.dataFolder : m_ctx.programFolder;
+        path = joinPath(root, name);
+        if (!QFileInfo::exists(path))
+            path = joinPath(m_ctx.dataFolder, name);
+    }
+    m_screen.startSession(path, kind == KindRaceReplay ? KindRaceReplay : KindReplay);
+    typing.flags.typingEnabled = false;
+}
+
+void MainCommands::replayExit()
+{
+    TypingSession &typing = m_ctx.typing;
+    m_screen.stopAllTimers();
+    m_screen.hideSessionPanels();
+    clearLogs(typing.session, typing.opponentSession, typing.flags);
+    const int kind = typing.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
+    const HandOverDecision d = decideHandOver(handOverInputs(typing, kind));
+    m_run.evaluateResults = false;
+    if (d.window != WindowId::Main)
+        m_ctx.windows.show(d.window);
 }
 
 } // namespace quindle

@@ -23,6 +23,13 @@ public:
     void resetSessionFlags();
     void stopEverything();
     void restartSession();
+    // Timer_load_res: the end of a session goes to the window of its kind, counting
+    // it into the account or starting a race again on the way.
+    void handOverResults();
+    // "Restart Replay": the replay's text is loaded again.
+    void replayRestart();
+    // "Exit Replay": back to the window the replay came from, never graded again.
+    void replayExit();
     // folder relative to library\<lib>\, e.g. "articles\"; false when nothing was opened.
     bool openLibraryFolder(const QString &folder, bool needsAccount);
     // The folder the last openLibraryFolder chose (platform path), for the setup window.

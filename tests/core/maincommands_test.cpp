@@ -152,3 +152,85 @@ TEST(MainCommands, RestartFindsTheGeneratedImprovisationInTheDataFolder)
     EXPECT_TRUE(f.screen.calls.contains(QString("start %1 3").arg(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt")))
         << f.screen.calls.join(", ").toStdString();
 }
+
+TEST(MainCommands, HandOverCountsAnExamTextOnceAndStartsALostExamRaceAgain)
+{
+    Fixture f;
+    test::FakeWindow examProgress, extremeResults;
+    f.ctx.windows.add(WindowId::ExamProgress, &examProgress);
+    f.ctx.windows.add(WindowId::ExtremeResults, &extremeResults);
+    UserRecord &a = f.openAccount();
+    const qint64 before = a.totalSymbols;
+
+    // Exam part 2 typed live: the session counts into the account and users.dat is written.
+    f.ctx.typing.session.kind = KindRealization;
+    f.ctx.typing.session.typedSymbols = 120;
+    f.ctx.typing.flags.examStage = 2;
+    f.commands.handOverResults();
+    EXPECT_EQ(f.ctx.accounts.currentAccount()->totalSymbols, before + 120);
+    EXPECT_EQ(examProgress.shown, 1);
+    f.ctx.accounts.loadAccounts();
+    EXPECT_EQ(f.ctx.accounts.accounts()[0].totalSymbols, before + 120);
+
+    // Exam part 3 lost: the same text is raced again at once, panels kept, nothing shown.
+    f.screen.calls.clear();
+    f.ctx.typing.flags.examStage = 3;
+    f.ctx.typing.flags.inputMode = 0;
+    f.ctx.typing.session.kind = KindRace;
+    f.ctx.typing.session.totalSymbols = 300;
+    f.ctx.typing.session.typedSymbols = 10;
+    f.ctx.typing.opponentSession.opponentCount = 12;
+    f.ctx.typing.run.raceText = "library\\eng\\exam\\race.txt";
+    f.commands.handOverResults();
+    EXPECT_EQ(f.screen.calls, (QStringList{"stopTimers", QString("start %1 6").arg(f.folders.programFolder() +
+                                                                                   "library/eng/exam/race.txt"),
+                                           "stopTimers", "line message 42"}));
+    EXPECT_EQ(f.ctx.typing.session.typedSymbols, 0);
+    EXPECT_EQ(f.ctx.typing.flags.inputMode, 2);
+    EXPECT_EQ(extremeResults.shown, 0);
+}
+
+TEST(MainCommands, ReplayRestartFindsItsTextAndExitNeverGradesAgain)
+{
+    struct Row {
+        const char *name;
+        bool freeText;
+        bool archive;
+        bool inProgramFolder;
+        QString expectedRoot;  // "" for an absolute path kept as it is
+    };
+    const Row rows[] = {
+        {.name = "a library text", .freeText = false, .archive = false, .inProgramFolder = true, .expectedRoot = "program"},
+        {.name = "a generated text", .freeText = false, .archive = false, .inProgramFolder = false, .expectedRoot = "data"},
+        {.name = "an archive replay", .freeText = false, .archive = true, .inProgramFolder = true, .expectedRoot = "data"},
+        {.name = "a typing test's own file", .freeText = true, .archive = false, .inProgramFolder = false, .expectedRoot = ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        test::FakeWindow archive;
+        f.ctx.windows.add(WindowId::Archive, &archive);
+        f.openAccount();
+        const QString relative = "library\\eng\\articles\\a.txt";
+        if (row.inProgramFolder)
+            test::TestFolders::writeFile(f.folders.programFolder() + "library/eng/articles/a.txt", "ab\r\n");
+        f.ctx.typing.session.kind = KindRaceReplay;
+        f.ctx.typing.flags.freeTextSession = row.freeText;
+        f.ctx.typing.run.archiveReplay = row.archive;
+        f.ctx.typing.run.currentTextName = row.freeText ? "/home/anna/my text.txt" : relative;
+        f.commands.replayRestart();
+        const QString root = row.expectedRoot == "program" ? f.folders.programFolder()
+                             : row.expectedRoot == "data"  ? f.folders.dataFolder()
+                                                           : QString();
+        const QString path = row.expectedRoot.isEmpty() ? "/home/anna/my text.txt" : root + "library/eng/articles/a.txt";
+        EXPECT_EQ(f.screen.calls, QStringList{QString("start %1 7").arg(path)});
+        EXPECT_FALSE(f.ctx.typing.flags.typingEnabled);
+
+        f.ctx.typing.run.evaluateResults = true;
+        f.ctx.typing.session.keystrokeLog.resize(3);
+        f.commands.replayExit();
+        EXPECT_FALSE(f.ctx.typing.run.evaluateResults);
+        EXPECT_TRUE(f.ctx.typing.session.keystrokeLog.empty());
+        EXPECT_EQ(archive.shown, row.archive ? 1 : 0);
+    }
+}

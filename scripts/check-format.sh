@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Fails when a C++ file differs from the tree's .clang-format; with --fix, formats them.
+# Pinned to Debian 12's clang-format 14: other versions lay out some constructs differently.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+format=$(command -v clang-format-14 || command -v clang-format)
+mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'tools/*.cpp' 'tools/*.h')
+if [ "${1:-}" = "--fix" ]; then
+  "$format" -i "${files[@]}"
+  exit 0
+fi
+if ! "$format" --dry-run --Werror "${files[@]}" 2> /tmp/quindle-format.$$; then
+  grep -o '^[^:]*\.\(cpp\|h\)' /tmp/quindle-format.$$ | sort -u | sed 's/^/not formatted: /'
+  rm -f /tmp/quindle-format.$$
+  echo "Run scripts/check-format.sh --fix" >&2
+  exit 1
+fi
+rm -f /tmp/quindle-format.$$
