@@ -415,7 +415,7 @@ void TForm_mode::Timer1Timer()
 
 void TForm_mode::FormActivate()
 {
-    m_ctx.typing.flags.resetForIdle();
+    m_ctx.typing.enterModeMenu();
     refreshClockPanel();
     m_planClock->start();
     fillPlan();
@@ -428,7 +428,6 @@ void TForm_mode::FormActivate()
     }
     m_planPanel->setVisible(panel);
     setFixedHeight(panel ? m_fullHeight : m_fullHeight - m_planPanel->sizeHint().height() - 5);
-    m_ctx.typing.flags.examStage = 0;
     m_ctx.status->setStatusPanel(2, m_texts.message(ModeMenu::kMenuStatusMessage));
     showMode();
     m_ctx.status->setStatusPanel(3, m_texts.message(ModeMenu::activationStatusMessage(m_menu.selected())));

@@ -32,6 +32,8 @@ public:
     // The global reset of the session flags: every flag and replay origin back to idle;
     // inputMode, problemSession and the exam replay origin keep their values.
     void resetSessionFlags();
+    // The mode menu is up: no session runs and no exam stage is open.
+    void enterModeMenu() { flags.resetForIdle(); }
     // A replay (of any kind) is running: its keys click by the replay switch.
     bool replayRunning() const { return session.kind == KindReplay || session.kind == KindRaceReplay; }
 

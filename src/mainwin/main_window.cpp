@@ -140,9 +140,9 @@ void TForm_main::buildMenus()
     });
     library->addSeparator();
     auto *targets = new QActionGroup(this);
-    QAction *test = item(library, "N_Target_test", [this] { m_ctx.typing.run.libraryTarget = LibraryTarget::TypingTest; });
+    QAction *test = item(library, "N_Target_test", [this] { m_commands->setLibraryTarget(LibraryTarget::TypingTest); });
     QAction *extreme =
-        item(library, "N_Target_extreme", [this] { m_ctx.typing.run.libraryTarget = LibraryTarget::ExtremeTyping; });
+        item(library, "N_Target_extreme", [this] { m_commands->setLibraryTarget(LibraryTarget::ExtremeTyping); });
     for (QAction *a : {test, extreme}) {
         a->setCheckable(true);
         targets->addAction(a);
@@ -157,9 +157,7 @@ void TForm_main::buildMenus()
             if (m_ctx.accounts.accountActive() && !m_commands->confirmLeaveSession())
                 return;
             m_commands->stopEverything();
-            if (byUser)
-                m_ctx.typing.run.tourStartedByUser = true;
-            m_ctx.windows.show(id);
+            m_commands->openAfterStop(id, byUser);
         };
     };
     item(help, "N_Tips", confirmThen(WindowId::Tips, false));

@@ -193,4 +193,13 @@ void MainCommands::replayExit()
         m_ctx.windows.show(d.window);
 }
 
+void MainCommands::setLibraryTarget(LibraryTarget target) { m_run.libraryTarget = target; }
+
+void MainCommands::openAfterStop(WindowId window, bool startedByUser)
+{
+    if (startedByUser)
+        m_run.tourStartedByUser = true;
+    m_ctx.windows.show(window);
+}
+
 } // namespace quindle

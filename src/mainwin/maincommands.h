@@ -3,6 +3,7 @@
 // the restart of a session and the Library folders.
 
 #include "base/windowregistry.h"
+#include "engine/mainrunstate.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@ namespace quindle {
 
 class AppContext;
 class MainScreen;
-struct MainRunState;
 
 class MainCommands {
 public:
@@ -30,6 +30,11 @@ public:
     void replayRestart();
     // "Exit Replay": back to the window the replay came from, never graded again.
     void replayExit();
+    // The setup window that a Library folder opens in.
+    void setLibraryTarget(LibraryTarget target);
+    // Help > Tips or the tour after the global stop; startedByUser marks a tour the
+    // user asked for.
+    void openAfterStop(WindowId window, bool startedByUser);
     // folder relative to library\<lib>\, e.g. "articles\"; false when nothing was opened.
     bool openLibraryFolder(const QString &folder, bool needsAccount);
     // The folder the last openLibraryFolder chose (platform path), for the setup window.
