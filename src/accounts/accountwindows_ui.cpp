@@ -112,13 +112,6 @@ void setTextColor(QWidget *w, const QColor &color)
     w->setPalette(p);
 }
 
-QString formatMessage(QString text, const QString &value)
-{
-    if (text.contains(QLatin1String("%s")))
-        return text.replace(QLatin1String("%s"), value);
-    return text.replace(QLatin1String("%i"), value);
-}
-
 void openModeMenu(AppContext &ctx)
 {
     const UserRecord *a = ctx.accounts.currentAccount();

@@ -2,6 +2,8 @@
 // Shared pieces of the account windows: registration, the fixed text order of a
 // window and the colours stored in accounts.
 
+#include "lang/formatmessage.h"
+
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -44,9 +46,6 @@ int accountLanguageId(AppContext &ctx);
 // A stored colour (0x00BBGGRR; system colours have the top bit set).
 QColor colorFromRef(quint32 ref);
 void setTextColor(QWidget *w, const QColor &color);
-
-// Replaces the printf "%s" and "%i" of a message.
-QString formatMessage(QString text, const QString &value);
 
 // Shows the mode menu, or the last week's report first when the current account
 // follows the plan and its week is over.

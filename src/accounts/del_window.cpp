@@ -1,5 +1,7 @@
 #include "accounts/del_window.h"
 
+#include "accounts/accountremoval.h"
+
 #include "accounts/accountfolder.h"
 #include "accounts/password.h"
 #include "accounts/appcontext.h"
@@ -118,28 +120,13 @@ void TForm_del::FormShow()
 void TForm_del::BitBtn1Click()
 {
     m_ctx.playSound(5);
-    const UserRecord *a = m_ctx.accounts.currentAccount();
-    if (!a) {
-        hide();
-        m_ctx.windows.show(WindowId::Accounts);
+    AccountRemoval removal;
+    removal.removeArchive = m_removeArchive->isChecked();
+    removal.removeAccount = m_removeAccount->isChecked();
+    removal.password = m_password->text();
+    if (!removal.run(m_ctx.accounts, m_ctx.messages, [this](int n) { return message(n); }, m_ctx.dataFolder))
         return;
-    }
-    if (a->hasPassword) {
-        bool encodable = true;
-        const QByteArray entered = codepage::fromUnicode(m_password->text(), a->layout, &encodable);
-        if (!encodable || !checkPassword(*a, entered)) {
-            m_ctx.messages.error(message(MsgWrongPassword));
-            return;
-        }
-    }
     hide();
-    if (m_removeArchive->isChecked()) {
-        const QStringList left = AccountFolder(m_ctx.dataFolder, *a).removeArchive();
-        if (!left.isEmpty())
-            m_ctx.messages.error(message(MsgFilesLeft) + QLatin1Char('\n') + left.join(QLatin1Char('\n')));
-    }
-    if (m_removeAccount->isChecked() && !m_ctx.accounts.removeAccount(m_ctx.accounts.currentIndex()))
-        m_ctx.messages.error(formatMessage(message(MsgNotRemoved), m_ctx.accounts.usersFilePath()));
     m_ctx.windows.show(WindowId::Accounts);
 }
 

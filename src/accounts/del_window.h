@@ -22,7 +22,7 @@ class TForm_del final : public QWidget
     Q_OBJECT
   public:
     // Numbers of the window's messages.
-    enum Message { MsgWrongPassword = 1, MsgNames = 2, MsgCaption = 3, MsgFilesLeft = 4, MsgNotRemoved = 5 };
+    enum Message { MsgNames = 2, MsgCaption = 3 };
 
     explicit TForm_del(AppContext &ctx, QWidget *parent = nullptr);
 

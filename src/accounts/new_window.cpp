@@ -462,26 +462,11 @@ void TForm_new::BitBtn1Click()
     c.accuracyPosition = m_accuracy->value();
     c.planPosition = m_plan->value();
     c.languagePosition = language;
-    // The name may have been taken meanwhile by another copy of the program.
-    m_ctx.accounts.loadAccounts();
-    if (const auto refusal = W::checkStep1(c.credentials, m_ctx.accounts.accounts())) {
-        m_ctx.messages.warning(message(*refusal));
+    if (!W::createAccount(c, m_ctx.accounts, m_ctx.messages, [this](int n) { return message(n); }, m_ctx.programFolder,
+                          m_ctx.dataFolder, m_ctx.clock.now()))
         return;
-    }
-    const auto record = W::buildRecord(c, m_ctx.programFolder, m_ctx.clock.now());
-    if (!record) {
-        m_ctx.messages.warning(message(W::MsgOutsideCodePage));
-        return;
-    }
-    if (!m_ctx.accounts.appendAccount(*record)) {
-        m_ctx.messages.error(formatMessage(message(W::MsgCannotCreate), m_ctx.dataFolder));
-        return;
-    }
     hide();
     m_timer->stop();
-    const AccountFolder folder(m_ctx.dataFolder, *record);
-    if (!folder.create())
-        m_ctx.messages.error(formatMessage(message(W::MsgFolderFailed), folder.path()));
     m_password->clear();
     m_repeat->clear();
     m_withPassword->setChecked(false);

@@ -1,5 +1,10 @@
 #include "accounts/newaccountwizard.h"
 
+#include "accounts/accountfolder.h"
+#include "accounts/accountstore.h"
+#include "base/messagesink.h"
+#include "lang/formatmessage.h"
+
 #include "accounts/accountdefaults.h"
 #include "accounts/accountname.h"
 #include "accounts/password.h"
@@ -163,6 +168,31 @@ QString NewAccountWizard::nextDemoText(const QString &text)
     if (m_demoPosition >= text.size())
         m_demoPosition = 1;
     return shown;
+}
+
+bool NewAccountWizard::createAccount(const Choices &c, AccountStore &store, MessageSink &messages,
+                                     const std::function<QString(int)> &message, const QString &programFolder,
+                                     const QString &dataFolder, const QDateTime &now)
+{
+    store.loadAccounts();
+    if (const auto refusal = checkStep1(c.credentials, store.accounts())) {
+        messages.warning(message(*refusal));
+        return false;
+    }
+    const auto record = buildRecord(c, programFolder, now);
+    if (!record) {
+        messages.warning(message(MsgOutsideCodePage));
+        return false;
+    }
+    if (!store.appendAccount(*record)) {
+        messages.error(formatMessage(message(MsgCannotCreate), dataFolder));
+        return false;
+    }
+    // The account exists; a folder that cannot be made is said, and made again later.
+    const AccountFolder folder(dataFolder, *record);
+    if (!folder.create())
+        messages.error(formatMessage(message(MsgFolderFailed), folder.path()));
+    return true;
 }
 
 } // namespace quindle

@@ -16,6 +16,9 @@
 namespace quindle
 {
 
+class AccountStore;
+class MessageSink;
+
 class NewAccountWizard
 {
   public:
@@ -91,6 +94,13 @@ class NewAccountWizard
     };
     // The record of a new account; nothing when the credentials cannot be stored.
     static std::optional<UserRecord> buildRecord(const Choices &c, const QString &programFolder, const QDateTime &now);
+    // Finish: the choices are checked again against the accounts on disk (another copy
+    // may have taken the name meanwhile), the account is appended to users.dat and its
+    // folder made. Refusals and failures are shown with the window's messages; false
+    // when no account was created.
+    static bool createAccount(const Choices &c, AccountStore &store, MessageSink &messages,
+                              const std::function<QString(int)> &message, const QString &programFolder,
+                              const QString &dataFolder, const QDateTime &now);
 
     struct Language {
         QString name;

@@ -1,11 +1,13 @@
 #include "accounts/accountfigures.h"
 #include "accounts/accountfolder.h"
+#include "accounts/accountremoval.h"
 #include "accounts/lessonkeycounts.h"
 #include "accounts/newaccountwizard.h"
 #include "accounts/password.h"
 #include "accounts/userrecord.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
+#include "support/testapp.h"
 #include "support/testfolders.h"
 
 #include <QDir>
@@ -435,4 +437,87 @@ TEST(AccountFolder, UsersFolderMovedElsewhereThroughALinkStillWorks)
     Archive missing;
     QDir(missing.folder.path()).removeRecursively();
     EXPECT_TRUE(missing.folder.removeArchive().isEmpty());
+}
+
+namespace {
+QString messageNumber(int n) { return QStringLiteral("message %1 %s").arg(n); }
+}
+
+TEST(NewAccountWizard, CreateAccountChecksTheDiskAgainAndSaysWhatFailed)
+{
+    test::TestApp app(false);
+    W::Choices c;
+    c.credentials = {"Anna", true, "key", "key"};
+    c.layoutPosition = 0;
+    const QDateTime now(QDate(2026, 12, 18), QTime(10, 0));
+
+    ASSERT_TRUE(W::createAccount(c, app.ctx.accounts, app.messages, messageNumber, app.folders.programFolder(),
+                                 app.folders.dataFolder(), now));
+    EXPECT_TRUE(app.messages.texts().isEmpty());
+    app.ctx.accounts.loadAccounts();
+    ASSERT_EQ(app.ctx.accounts.accounts().size(), 1u);
+    EXPECT_TRUE(checkPassword(app.ctx.accounts.accounts()[0], "key"));
+    EXPECT_TRUE(QFileInfo(AccountFolder(app.folders.dataFolder(), app.ctx.accounts.accounts()[0]).path()).isDir());
+
+    // The same name again (as another copy of the program would have stored it): refused, nothing written.
+    EXPECT_FALSE(W::createAccount(c, app.ctx.accounts, app.messages, messageNumber, app.folders.programFolder(),
+                                  app.folders.dataFolder(), now));
+    EXPECT_EQ(app.messages.texts(), QStringList{messageNumber(W::MsgNameTaken)});
+    EXPECT_EQ(QFileInfo(app.ctx.accounts.usersFilePath()).size(), UserRecord::kSize);
+
+    // users.dat that cannot be read or replaced: the data folder is named in the error.
+    test::TestApp broken(false);
+    QDir().mkpath(broken.ctx.accounts.usersFilePath());
+    c.credentials.name = "Bob";
+    EXPECT_FALSE(W::createAccount(c, broken.ctx.accounts, broken.messages, messageNumber,
+                                  broken.folders.programFolder(), broken.folders.dataFolder(), now));
+    EXPECT_EQ(broken.messages.texts(),
+              QStringList{QStringLiteral("message %1 %2").arg(W::MsgCannotCreate).arg(broken.folders.dataFolder())});
+}
+
+TEST(AccountRemoval, PasswordFirstThenWhatWasChosen)
+{
+    struct Row {
+        const char *name;
+        bool withPassword;
+        QString typed;
+        bool removeArchive;
+        bool removeAccount;
+        bool done;
+        bool accountLeft;
+        bool folderLeft;
+    };
+    const Row rows[] = {
+        {.name = "both", .withPassword = false, .typed = "", .removeArchive = true, .removeAccount = true,
+         .done = true, .accountLeft = false, .folderLeft = false},
+        {.name = "the archive only", .withPassword = false, .typed = "", .removeArchive = true,
+         .removeAccount = false, .done = true, .accountLeft = true, .folderLeft = false},
+        {.name = "the account only", .withPassword = false, .typed = "", .removeArchive = false,
+         .removeAccount = true, .done = true, .accountLeft = false, .folderLeft = true},
+        {.name = "a wrong password removes nothing", .withPassword = true, .typed = "nope", .removeArchive = true,
+         .removeAccount = true, .done = false, .accountLeft = true, .folderLeft = true},
+        {.name = "the right password", .withPassword = true, .typed = "key", .removeArchive = true,
+         .removeAccount = true, .done = true, .accountLeft = false, .folderLeft = false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TestApp app(false);
+        W::Choices c;
+        c.credentials = {"Anna", row.withPassword, "key", "key"};
+        ASSERT_TRUE(W::createAccount(c, app.ctx.accounts, app.messages, messageNumber, app.folders.programFolder(),
+                                     app.folders.dataFolder(), QDateTime(QDate(2026, 12, 18), QTime(10, 0))));
+        app.ctx.accounts.loadAccounts();
+        const QString folder = AccountFolder(app.folders.dataFolder(), app.ctx.accounts.accounts()[0]).path();
+        test::TestFolders::writeFile(folder + "/learn/learn0101_eng.qlr", "x");
+
+        AccountRemoval removal;
+        removal.removeArchive = row.removeArchive;
+        removal.removeAccount = row.removeAccount;
+        removal.password = row.typed;
+        EXPECT_EQ(removal.run(app.ctx.accounts, app.messages, messageNumber, app.folders.dataFolder()), row.done);
+        EXPECT_EQ(app.messages.texts().size(), row.done ? 0 : 1);
+        app.ctx.accounts.loadAccounts();
+        EXPECT_EQ(app.ctx.accounts.accounts().size(), row.accountLeft ? 1u : 0u);
+        EXPECT_EQ(QFileInfo::exists(folder), row.folderLeft);
+    }
 }

@@ -1,3 +1,4 @@
+#include "accounts/accountremoval.h"
 #include "accounts/accountdefaults.h"
 #include "accounts/accountwindows_ui.h"
 #include "accounts/del_window.h"
@@ -574,7 +575,7 @@ TEST(AccountWindows, ArchiveLeftoversAreReported)
     click(c.d, "BitBtn1");
     ASSERT_EQ(c.messages.shown().size(), 1u);
     EXPECT_EQ(c.messages.shown()[0].kind, MessageSink::Kind::Error);
-    EXPECT_TRUE(c.lastMessage().startsWith(static_cast<TForm_del *>(c.d)->message(TForm_del::MsgFilesLeft)));
+    EXPECT_TRUE(c.lastMessage().startsWith(static_cast<TForm_del *>(c.d)->message(AccountRemoval::MsgFilesLeft)));
     EXPECT_TRUE(QFileInfo::exists(c.folder + "notes.txt"));
     EXPECT_FALSE(QFileInfo::exists(c.folder + "learn"));
     EXPECT_EQ(c.usersSize(), UserRecord::kSize);
