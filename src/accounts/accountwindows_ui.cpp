@@ -112,12 +112,4 @@ void setTextColor(QWidget *w, const QColor &color)
     w->setPalette(p);
 }
 
-void openModeMenu(AppContext &ctx)
-{
-    const UserRecord *a = ctx.accounts.currentAccount();
-    if (a && a->systematic && planWeekOver(*a, ctx.clock.now()) && ctx.windows.show(WindowId::WeekReport))
-        return;
-    ctx.windows.show(WindowId::ModeMenu);
-}
-
 } // namespace quindle

@@ -2,6 +2,7 @@
 // Shared pieces of the account windows: registration, the fixed text order of a
 // window and the colours stored in accounts.
 
+#include "accounts/accountopening.h"
 #include "lang/formatmessage.h"
 
 #include <QColor>
@@ -47,8 +48,5 @@ int accountLanguageId(AppContext &ctx);
 QColor colorFromRef(quint32 ref);
 void setTextColor(QWidget *w, const QColor &color);
 
-// Shows the mode menu, or the last week's report first when the current account
-// follows the plan and its week is over.
-void openModeMenu(AppContext &ctx);
 
 } // namespace quindle

@@ -91,31 +91,8 @@ void TForm_pass::BitBtn1Click()
 
 void TForm_pass::checkEntered()
 {
-    UserRecord *a = m_ctx.accounts.currentAccount();
-    if (!a)
-        return;
-    bool encodable = true;
-    const QByteArray entered = codepage::fromUnicode(m_password->text(), a->layout, &encodable);
-    if (!encodable || !checkPassword(*a, entered)) {
-        m_ctx.messages.beep();
-        return;
-    }
-    hide();
-    m_ctx.accounts.setAccountActive(true);
-    if (m_ctx.accounts.openForTraining()) {
-        selectCurrentLanguage(m_ctx.language, a->interfaceLanguage, m_ctx.programFolder, m_ctx.messages);
-        m_ctx.notifyAccountChanged();
-        m_ctx.windows.hide(WindowId::Accounts);
-        m_ctx.windows.hide(WindowId::DeleteAccount);
-        ++a->trainingCount;
-        openModeMenu(m_ctx);
-    } else {
-        // Without the archive in this build there is nowhere else to go.
-        if (!m_ctx.windows.has(WindowId::Archive))
-            return;
-        m_ctx.windows.hide(WindowId::Accounts);
-        m_ctx.windows.show(WindowId::Archive);
-    }
+    if (AccountOpening(m_ctx).passwordEntered(m_password->text()))
+        hide();
 }
 
 void TForm_pass::BitBtn2Click()

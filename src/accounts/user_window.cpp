@@ -463,54 +463,18 @@ void TForm_user::PageControl1Change(int page)
     m_ctx.status->setStatusPanel(3, message(page));
 }
 
-void TForm_user::openAccount()
-{
-    const UserRecord *a = m_ctx.accounts.currentAccount();
-    if (!a)
-        return;
-    selectCurrentLanguage(m_ctx.language, a->interfaceLanguage, m_ctx.programFolder, m_ctx.messages);
-    m_ctx.notifyAccountChanged();
-}
-
 void TForm_user::BitBtn_selClick()
 {
     m_ctx.playSound(5);
-    UserRecord *a = m_ctx.accounts.currentAccount();
-    if (!a)
-        return;
-    m_ctx.accounts.setOpenForTraining(true);
-    if (a->hasPassword) {
-        m_ctx.windows.show(WindowId::Password);
-        return;
-    }
-    openAccount();
-    hide();
-    m_ctx.windows.hide(WindowId::Password);
-    m_ctx.windows.hide(WindowId::DeleteAccount);
-    ++a->trainingCount;
-    m_ctx.accounts.setAccountActive(true);
-    openModeMenu(m_ctx);
+    if (AccountOpening(m_ctx).openForTraining())
+        hide();
 }
 
 void TForm_user::BitBtn_statClick()
 {
     m_ctx.playSound(5);
-    UserRecord *a = m_ctx.accounts.currentAccount();
-    if (!a)
-        return;
-    openAccount();
-    m_ctx.accounts.setAccountActive(true);
-    m_ctx.accounts.setOpenForTraining(false);
-    ++a->trainingCount;
-    if (a->hasPassword) {
-        m_ctx.windows.show(WindowId::Password);
-        return;
-    }
-    // Without the archive in this build the account window stays: there is nowhere else to go.
-    if (!m_ctx.windows.has(WindowId::Archive))
-        return;
-    hide();
-    m_ctx.windows.show(WindowId::Archive);
+    if (AccountOpening(m_ctx).openForArchive())
+        hide();
 }
 
 void TForm_user::BitBtn2Click()

@@ -52,7 +52,6 @@ class TForm_user final : public QWidget
     void showDetails();
     void fillChart(const AccountFigures &f);
     void applyPersonalColour();
-    void openAccount();
 
     AppContext &m_ctx;
     FormTexts m_texts{3};

@@ -1,5 +1,7 @@
 #include "accounts/accountfigures.h"
 #include "accounts/accountfolder.h"
+#include "accounts/accountopening.h"
+#include "accounts/appcontext.h"
 #include "accounts/accountremoval.h"
 #include "accounts/lessonkeycounts.h"
 #include "accounts/newaccountwizard.h"
@@ -520,4 +522,47 @@ TEST(AccountRemoval, PasswordFirstThenWhatWasChosen)
         EXPECT_EQ(app.ctx.accounts.accounts().size(), row.accountLeft ? 1u : 0u);
         EXPECT_EQ(QFileInfo::exists(folder), row.folderLeft);
     }
+}
+
+TEST(AccountOpening, CountsATrainingAndGoesWhereTheAccountLeads)
+{
+    test::TestApp app(false);
+    test::FakeWindow password, modeMenu, weekReport, archive;
+    app.ctx.windows.add(WindowId::Password, &password);
+    app.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
+    app.ctx.windows.add(WindowId::WeekReport, &weekReport);
+    W::Choices c;
+    c.credentials = {"Anna", true, "key", "key"};
+    ASSERT_TRUE(W::createAccount(c, app.ctx.accounts, app.messages, messageNumber, app.folders.programFolder(),
+                                 app.folders.dataFolder(), app.clock.now()));
+    app.ctx.accounts.loadAccounts();
+    app.ctx.accounts.selectAccount(0);
+    AccountOpening opening(app.ctx);
+    int notified = 0;
+    app.ctx.accountChangedListeners.push_back([&notified] { ++notified; });
+
+    // A protected account asks first; a wrong password beeps and opens nothing.
+    EXPECT_FALSE(opening.openForTraining());
+    EXPECT_EQ(password.shown, 1);
+    EXPECT_FALSE(opening.passwordEntered("kye"));
+    EXPECT_EQ(app.messages.beeps(), 1);
+    EXPECT_FALSE(app.ctx.accounts.accountActive());
+    EXPECT_EQ(app.ctx.accounts.currentAccount()->trainingCount, 0);
+
+    EXPECT_TRUE(opening.passwordEntered("key"));
+    EXPECT_TRUE(app.ctx.accounts.accountActive());
+    EXPECT_EQ(app.ctx.accounts.currentAccount()->trainingCount, 1);
+    EXPECT_EQ(notified, 1);
+    // A new account's plan week has only begun: the mode menu comes, not the report.
+    EXPECT_EQ(modeMenu.shown, 1);
+    EXPECT_EQ(weekReport.shown, 0);
+
+    // The archive route counts a training too, and stays without an archive window.
+    app.ctx.accounts.currentAccount()->hasPassword = 0;
+    EXPECT_FALSE(opening.openForArchive());
+    EXPECT_EQ(app.ctx.accounts.currentAccount()->trainingCount, 2);
+    app.ctx.windows.add(WindowId::Archive, &archive);
+    EXPECT_TRUE(opening.openForArchive());
+    EXPECT_EQ(archive.shown, 1);
+    EXPECT_FALSE(app.ctx.accounts.openForTraining());
 }
