@@ -299,15 +299,8 @@ void TForm_settings::BitBtn3Click()
 void TForm_settings::BitBtn_statClick()
 {
     m_ctx.playSound(SoundBoard::MenuButton);
-    UserRecord *account = m_ctx.accounts.currentAccount();
-    if (!account)
-        return;
-    storeSettings();
-    m_ctx.accounts.saveAccounts();
-    m_reminder->setText(message(9));
-    selectCurrentLanguage(m_ctx.language, account->interfaceLanguage, m_ctx.programFolder, m_ctx.messages);
-    // The main window recolours and re-localises; the mode menu refreshes its plan.
-    m_ctx.notifyAccountChanged();
+    if (m_model.saveToAccount(m_ctx))
+        m_reminder->setText(message(9));
 }
 
 void TForm_settings::BitBtn1Click()

@@ -1,4 +1,7 @@
 #include "extras/settingsmodel.h"
+
+#include "accounts/appcontext.h"
+#include "lang/languagefiles.h"
 #include "accounts/accountpreferences.h"
 
 #include "accounts/userrecord.h"
@@ -261,6 +264,19 @@ quint32 SettingsModel::rgbOf(quint32 colorRef)
 quint32 SettingsModel::colorRefOf(quint32 rgb)
 {
     return rgbOf(rgb & 0xFFFFFF);
+}
+
+bool SettingsModel::saveToAccount(AppContext &ctx) const
+{
+    UserRecord *account = ctx.accounts.currentAccount();
+    if (!account)
+        return false;
+    store(*account);
+    ctx.accounts.saveAccounts();
+    selectCurrentLanguage(ctx.language, account->interfaceLanguage, ctx.programFolder, ctx.messages);
+    // The main window recolours and re-localises; the mode menu refreshes its plan.
+    ctx.notifyAccountChanged();
+    return true;
 }
 
 } // namespace quindle

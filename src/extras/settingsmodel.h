@@ -12,6 +12,7 @@
 namespace quindle
 {
 
+class AppContext;
 struct UserRecord;
 
 class SettingsModel
@@ -75,6 +76,10 @@ class SettingsModel
     // speed unit, no line end, no paper button) keep the stored value; no language
     // stores -1.
     void store(UserRecord &account) const;
+    // "Save": the values go into the open account, users.dat is written, and the
+    // account's language and the windows that follow the account are refreshed.
+    // False without an open account.
+    bool saveToAccount(AppContext &ctx) const;
 
     Values &values() { return m_values; }
     const Values &values() const { return m_values; }
