@@ -22,7 +22,7 @@
 
 #include <QString>
 #include <functional>
-#include <vector>
+#include <map>
 
 namespace quindle {
 
@@ -38,6 +38,8 @@ struct AppServices {
 class AppContext {
 public:
     AppContext(const AppServices &services, const StartupFolders &folders);
+    // The registry's windows go first: they keep a reference to everything else here.
+    ~AppContext();
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
 
@@ -71,13 +73,11 @@ public:
 
     // Windows that follow the open account (the main window's status bar, colours and
     // texts) listen here; the account selection calls it after opening an account and
-    // the settings window after saving.
-    std::vector<std::function<void()>> accountChangedListeners;
-    void notifyAccountChanged()
-    {
-        for (const auto &listener : accountChangedListeners)
-            listener();
-    }
+    // the settings window after saving. A window that goes removes its listener by the
+    // token it got.
+    int addAccountChangedListener(std::function<void()> listener);
+    void removeAccountChangedListener(int token);
+    void notifyAccountChanged();
 
     // The global reset of the session flags: every flag and replay origin back to idle;
     // inputMode, problemSession and the exam replay origin keep their values.
@@ -90,6 +90,8 @@ public:
 
 private:
     NoStatusLine m_noStatus;
+    std::map<int, std::function<void()>> m_accountListeners;
+    int m_nextListenerToken = 0;
 };
 
 } // namespace quindle
