@@ -29,10 +29,10 @@ namespace quindle
 
 void registerAccountWindows(AppContext &ctx)
 {
-    ctx.windows.addFactory(WindowId::Accounts, [&ctx] { return new WidgetWindowHandle(new TForm_user(ctx)); });
-    ctx.windows.addFactory(WindowId::NewAccount, [&ctx] { return new WidgetWindowHandle(new TForm_new(ctx)); });
-    ctx.windows.addFactory(WindowId::DeleteAccount, [&ctx] { return new WidgetWindowHandle(new TForm_del(ctx)); });
-    ctx.windows.addFactory(WindowId::Password, [&ctx] { return new WidgetWindowHandle(new TForm_pass(ctx)); });
+    ctx.windows.addFactory(WindowId::Accounts, [&ctx] { return WidgetWindowHandle::owning(new TForm_user(ctx)); });
+    ctx.windows.addFactory(WindowId::NewAccount, [&ctx] { return WidgetWindowHandle::owning(new TForm_new(ctx)); });
+    ctx.windows.addFactory(WindowId::DeleteAccount, [&ctx] { return WidgetWindowHandle::owning(new TForm_del(ctx)); });
+    ctx.windows.addFactory(WindowId::Password, [&ctx] { return WidgetWindowHandle::owning(new TForm_pass(ctx)); });
 }
 
 bool assignSlotText(QWidget *window, const TextSlot &slot, const QString &text)

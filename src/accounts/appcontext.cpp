@@ -2,6 +2,8 @@
 
 #include "accounts/userrecord.h"
 
+#include <vector>
+
 namespace quindle {
 
 AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
@@ -15,6 +17,38 @@ AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
       sounds(folders.programFolder, s.sounds),
       typing(s.clock, s.messages, folders.programFolder)
 {
+}
+
+AppContext::~AppContext()
+{
+    windows.destroyAll();
+}
+
+int AppContext::addAccountChangedListener(std::function<void()> listener)
+{
+    m_accountListeners.emplace(++m_nextListenerToken, std::move(listener));
+    return m_nextListenerToken;
+}
+
+void AppContext::removeAccountChangedListener(int token)
+{
+    m_accountListeners.erase(token);
+}
+
+void AppContext::notifyAccountChanged()
+{
+    // A listener may remove listeners (its own window going, say): each is looked up
+    // again and called from a copy.
+    std::vector<int> tokens;
+    for (const auto &entry : m_accountListeners)
+        tokens.push_back(entry.first);
+    for (int token : tokens) {
+        auto it = m_accountListeners.find(token);
+        if (it == m_accountListeners.end())
+            continue;
+        const std::function<void()> listener = it->second;
+        listener();
+    }
 }
 
 void AppContext::playSound(int code)

@@ -20,7 +20,7 @@
 
 #include <QString>
 #include <functional>
-#include <vector>
+#include <map>
 
 namespace quindle {
 
@@ -36,6 +36,8 @@ struct AppServices {
 class AppContext {
 public:
     AppContext(const AppServices &services, const StartupFolders &folders);
+    // The registry's windows go first: they keep a reference to everything else here.
+    ~AppContext();
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
 
@@ -67,13 +69,11 @@ public:
 
     // Windows that follow the open account (the main window's status bar, colours and
     // texts) listen here; the account selection calls it after opening an account and
-    // the settings window after saving.
-    std::vector<std::function<void()>> accountChangedListeners;
-    void notifyAccountChanged()
-    {
-        for (const auto &listener : accountChangedListeners)
-            listener();
-    }
+    // the settings window after saving. A window that goes removes its listener by the
+    // token it got.
+    int addAccountChangedListener(std::function<void()> listener);
+    void removeAccountChangedListener(int token);
+    void notifyAccountChanged();
 
     // Plays a sound of the table under the current account's switches.
     void playSound(int code);
@@ -82,6 +82,8 @@ public:
 
 private:
     NoStatusLine m_noStatus;
+    std::map<int, std::function<void()>> m_accountListeners;
+    int m_nextListenerToken = 0;
 };
 
 } // namespace quindle

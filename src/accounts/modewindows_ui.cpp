@@ -17,7 +17,7 @@ namespace
 class ModeMenuHandle final : public WindowHandle
 {
   public:
-    explicit ModeMenuHandle(AppContext &ctx) : m_ctx(ctx), m_menu(new TForm_mode(ctx)) {}
+    explicit ModeMenuHandle(AppContext &ctx) : m_ctx(ctx), m_menu(std::make_unique<TForm_mode>(ctx)) {}
     void showWindow() override
     {
         if (ModeMenu::openingFor(m_ctx.accounts, m_ctx.clock.now()) == ModeMenu::Opening::WeekReport &&
@@ -29,7 +29,7 @@ class ModeMenuHandle final : public WindowHandle
             m_menu->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
         if (!m_placed) {
             m_placed = true;
-            centreOverMainWindow(m_menu);
+            centreOverMainWindow(m_menu.get());
         }
         m_menu->show();
         m_menu->raise();
@@ -40,28 +40,28 @@ class ModeMenuHandle final : public WindowHandle
 
   private:
     AppContext &m_ctx;
-    TForm_mode *m_menu;
+    std::unique_ptr<TForm_mode> m_menu;
     bool m_placed = false;
 };
 
 class WeekReportHandle final : public WindowHandle
 {
   public:
-    explicit WeekReportHandle(AppContext &ctx) : m_report(new TForm_week(ctx)) {}
+    explicit WeekReportHandle(AppContext &ctx) : m_report(std::make_unique<TForm_week>(ctx)) {}
     void showWindow() override { m_report->showWeekReport(); }
     void hideWindow() override { m_report->hide(); }
     bool isWindowShown() const override { return m_report->isVisible(); }
 
   private:
-    TForm_week *m_report;
+    std::unique_ptr<TForm_week> m_report;
 };
 
 } // namespace
 
 void registerModeWindows(AppContext &ctx)
 {
-    ctx.windows.addFactory(WindowId::ModeMenu, [&ctx] { return new ModeMenuHandle(ctx); });
-    ctx.windows.addFactory(WindowId::WeekReport, [&ctx] { return new WeekReportHandle(ctx); });
+    ctx.windows.addFactory(WindowId::ModeMenu, [&ctx] { return std::make_unique<ModeMenuHandle>(ctx); });
+    ctx.windows.addFactory(WindowId::WeekReport, [&ctx] { return std::make_unique<WeekReportHandle>(ctx); });
 }
 
 } // namespace quindle

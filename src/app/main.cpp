@@ -77,5 +77,8 @@ int main(int argc, char **argv)
 
     mainWindow.startSplashTimer();
     app.exec();
+    // The registry's windows reach the main window, its typing screen and the splash:
+    // they go while those still stand.
+    ctx.windows.destroyAll();
     return 0;
 }

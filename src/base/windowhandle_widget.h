@@ -2,8 +2,10 @@
 #include "base/windowregistry.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <memory>
 
 namespace quindle {
 
@@ -25,10 +27,22 @@ inline void centreOverMainWindow(QWidget *window)
     window->move(frame.topLeft());
 }
 
-// Lets a widget stand in the window registry.
+// Lets a widget stand in the window registry. The plain handle leaves the widget to
+// its owner; the one made by owning() deletes the widget with itself, for windows a
+// registry factory makes.
 class WidgetWindowHandle final : public WindowHandle {
 public:
     explicit WidgetWindowHandle(QWidget *w) : m_widget(w) {}
+    static std::unique_ptr<WidgetWindowHandle> owning(QWidget *w)
+    {
+        auto handle = std::make_unique<WidgetWindowHandle>(w);
+        handle->m_owned = w;
+        return handle;
+    }
+    // A guarded pointer: a widget that Qt deleted already (with a parent) is not deleted twice.
+    ~WidgetWindowHandle() override { delete m_owned.data(); }
+    WidgetWindowHandle(const WidgetWindowHandle &) = delete;
+    WidgetWindowHandle &operator=(const WidgetWindowHandle &) = delete;
     void showWindow() override
     {
         // A window shown for the first time opens in the middle of the main window.
@@ -46,6 +60,7 @@ public:
 
 private:
     QWidget *m_widget;
+    QPointer<QWidget> m_owned;
     bool m_placed = false;
 };
 

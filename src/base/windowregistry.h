@@ -2,12 +2,14 @@
 // The one place through which windows reach each other. A window registers itself
 // under its id; callers show, hide or query a window by id, so a window that a later
 // part of the program supplies (or a test double) can stand in without the callers
-// knowing its class. Windows are made on first use by their factory and then live
-// for the whole run, hidden when not in use.
+// knowing its class. Windows are made on first use by their factory and then live,
+// hidden when not in use, until the registry destroys them (before the rest of the
+// application context, which they keep a reference to).
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace quindle {
 
@@ -57,11 +59,17 @@ public:
 
 class WindowRegistry {
 public:
-    using Factory = std::function<WindowHandle *()>;
+    using Factory = std::function<std::unique_ptr<WindowHandle>()>;
 
-    // A window that exists already (owned elsewhere, e.g. by Qt's parent chain).
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry &) = delete;
+    WindowRegistry &operator=(const WindowRegistry &) = delete;
+    ~WindowRegistry() { destroyAll(); }
+
+    // A window that exists already and is owned elsewhere (the main window, the splash);
+    // its owner keeps it alive for as long as the registry can hand it out.
     void add(WindowId id, WindowHandle *window) { m_windows[id] = window; }
-    // A window made on first use; the factory's result stays alive for the run.
+    // A window made on first use; the registry owns what the factory makes.
     void addFactory(WindowId id, Factory factory) { m_factories[id] = std::move(factory); }
     bool has(WindowId id) const { return m_windows.count(id) || m_factories.count(id); }
 
@@ -74,7 +82,10 @@ public:
         auto f = m_factories.find(id);
         if (f == m_factories.end())
             return nullptr;
-        WindowHandle *w = f->second();
+        std::unique_ptr<WindowHandle> made = f->second();
+        WindowHandle *w = made.get();
+        if (made)
+            m_made.push_back(std::move(made));
         m_windows[id] = w;
         return w;
     }
@@ -90,18 +101,34 @@ public:
     void hide(WindowId id)
     {
         auto it = m_windows.find(id);
-        if (it != m_windows.end())
+        if (it != m_windows.end() && it->second)
             it->second->hideWindow();
     }
     // Only windows that exist can be visible; asking never creates one.
     bool isShown(WindowId id) const
     {
         auto it = m_windows.find(id);
-        return it != m_windows.end() && it->second->isWindowShown();
+        return it != m_windows.end() && it->second && it->second->isWindowShown();
+    }
+
+    // Destroys the windows the factories made, the newest first, and forgets every
+    // window and factory. A window that asks for another while it goes finds only the
+    // ones still standing, and nothing new is made.
+    void destroyAll()
+    {
+        m_factories.clear();
+        while (!m_made.empty()) {
+            std::unique_ptr<WindowHandle> w = std::move(m_made.back());
+            m_made.pop_back();
+            std::erase_if(m_windows, [&](const auto &entry) { return entry.second == w.get(); });
+            w.reset();
+        }
+        m_windows.clear();
     }
 
 private:
     std::map<WindowId, WindowHandle *> m_windows;
+    std::vector<std::unique_ptr<WindowHandle>> m_made; // in the order they were made
     std::map<WindowId, Factory> m_factories;
 };
 

@@ -9,7 +9,7 @@ namespace quindle
 
 void registerSettingsWindows(AppContext &ctx)
 {
-    ctx.windows.addFactory(WindowId::Settings, [&ctx] { return new WidgetWindowHandle(new TForm_settings(ctx)); });
+    ctx.windows.addFactory(WindowId::Settings, [&ctx] { return WidgetWindowHandle::owning(new TForm_settings(ctx)); });
 }
 
 } // namespace quindle

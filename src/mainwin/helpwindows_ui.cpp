@@ -8,7 +8,7 @@ namespace quindle {
 
 void registerHelpWindows(AppContext &ctx)
 {
-    ctx.windows.addFactory(WindowId::Help, [&ctx] { return new HelpWindow(ctx); });
+    ctx.windows.addFactory(WindowId::Help, [&ctx] { return std::make_unique<HelpWindow>(ctx); });
 }
 
 bool showHelpTopic(AppContext &ctx, int topic)

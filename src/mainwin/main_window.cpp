@@ -61,7 +61,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     buildStatusBar();
     ctx.status = this;
     ctx.typingScreen = m_screen;
-    ctx.accountChangedListeners.push_back([this] { followAccount(); });
+    m_accountListener = ctx.addAccountChangedListener([this] { followAccount(); });
     loadTexts(ctx.language.defaultLanguageId);
     m_screen->applyAccount();
     // The background picture is drawn for a 1024 x 768 client area.
@@ -70,6 +70,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
 
 TForm_main::~TForm_main()
 {
+    m_ctx.removeAccountChangedListener(m_accountListener);
     if (m_ctx.status == this)
         m_ctx.clearStatusLine();
     m_ctx.typingScreen = nullptr;

@@ -81,6 +81,7 @@ private:
     void replayRestart();
 
     AppContext &m_ctx;
+    int m_accountListener = 0;
     FormTexts m_texts{1};
     TypingScreen *m_screen;
     std::unique_ptr<MainCommands> m_commands;

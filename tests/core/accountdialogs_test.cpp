@@ -539,7 +539,7 @@ TEST(AccountOpening, CountsATrainingAndGoesWhereTheAccountLeads)
     app.ctx.accounts.selectAccount(0);
     AccountOpening opening(app.ctx);
     int notified = 0;
-    app.ctx.accountChangedListeners.push_back([&notified] { ++notified; });
+    app.ctx.addAccountChangedListener([&notified] { ++notified; });
 
     // A protected account asks first; a wrong password beeps and opens nothing.
     EXPECT_FALSE(opening.openForTraining());

@@ -50,18 +50,11 @@ struct Fixture : test::TestApp {
         ctx.status = &status;
         ctx.windows.add(WindowId::ModeMenu, &modeMenu);
         ctx.windows.add(WindowId::WeekReport, &weekReport);
-        ctx.accountChangedListeners.push_back([this] { ++accountChanges; });
+        ctx.addAccountChangedListener([this] { ++accountChanges; });
         registerAccountWindows(ctx);
-    }
-    ~Fixture()
-    {
-        for (WindowId id : {WindowId::Accounts, WindowId::NewAccount, WindowId::DeleteAccount, WindowId::Password})
-            if (ctx.windows.isShown(id) || made.count(id))
-                delete widget(id);
     }
     QWidget *widget(WindowId id)
     {
-        made.insert(id);
         return static_cast<WidgetWindowHandle *>(ctx.windows.get(id))->widget();
     }
     bool shown(WindowId id) const { return ctx.windows.isShown(id); }
@@ -88,8 +81,6 @@ struct Fixture : test::TestApp {
     }
     qint64 usersSize() const { return QFileInfo(ctx.accounts.usersFilePath()).size(); }
     QString lastMessage() const { return messages.shown().empty() ? QString() : messages.shown().back().text; }
-
-    std::set<WindowId> made;
 };
 
 template <class T> T *child(QWidget *w, const char *name)

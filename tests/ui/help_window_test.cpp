@@ -181,7 +181,6 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic1.htm"));
     f.ctx.windows.hide(WindowId::Help);
     EXPECT_FALSE(w->isVisible());
-    delete w; // the registry keeps its windows for the run; this test ends the run
 }
 
 TEST(HelpWindow, ShownWithoutATopicItShowsTheContents)
@@ -216,7 +215,6 @@ TEST(HelpWindow, MainWindowContentsOpensTheVisibleWindowsTopic)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->currentPage(), QUrl::fromLocalFile(helpPagePath(folders.programFolder(), 1)));
     EXPECT_FALSE(pageText(*help).contains("This help page is missing"));
-    delete help;
 }
 
 TEST(HelpWindow, EveryTopicOfTheShippedHelpHasItsPage)

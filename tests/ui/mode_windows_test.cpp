@@ -50,14 +50,6 @@ struct Fixture : test::TestApp {
         ctx.status = &status;
         registerModeWindows(ctx);
     }
-    ~Fixture()
-    {
-        // The registry's windows live for the run; close them between tests.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm_mode *>(w) || qobject_cast<TForm_week *>(w))
-                w->deleteLater();
-        QApplication::processEvents();
-    }
     TForm_mode *menu() { return findTop<TForm_mode>(); }
     TForm_week *week() { return findTop<TForm_week>(); }
     template <class T> T *findTop()

@@ -36,7 +36,7 @@ struct Fixture : test::TestApp {
     explicit Fixture(bool systematic = true)
     {
         ctx.windows.add(WindowId::ModeMenu, &modeMenu);
-        ctx.accountChangedListeners.push_back([this] { ++accountChanges; });
+        ctx.addAccountChangedListener([this] { ++accountChanges; });
         UserRecord a;
         a.name = "Ann";
         a.systematic = systematic;

@@ -11,10 +11,10 @@ namespace quindle {
 
 void registerLessonWindows(AppContext &ctx)
 {
-    ctx.windows.addFactory(WindowId::Lesson, [&ctx] { return new WidgetWindowHandle(new TForm_learn(ctx)); });
-    ctx.windows.addFactory(WindowId::LessonPart1, [&ctx] { return new WidgetWindowHandle(new TForm_p1(ctx)); });
-    ctx.windows.addFactory(WindowId::LessonPart2, [&ctx] { return new WidgetWindowHandle(new TForm_p2(ctx)); });
-    ctx.windows.addFactory(WindowId::LessonPart3, [&ctx] { return new WidgetWindowHandle(new TForm_p3(ctx)); });
+    ctx.windows.addFactory(WindowId::Lesson, [&ctx] { return WidgetWindowHandle::owning(new TForm_learn(ctx)); });
+    ctx.windows.addFactory(WindowId::LessonPart1, [&ctx] { return WidgetWindowHandle::owning(new TForm_p1(ctx)); });
+    ctx.windows.addFactory(WindowId::LessonPart2, [&ctx] { return WidgetWindowHandle::owning(new TForm_p2(ctx)); });
+    ctx.windows.addFactory(WindowId::LessonPart3, [&ctx] { return WidgetWindowHandle::owning(new TForm_p3(ctx)); });
 }
 
 } // namespace quindle

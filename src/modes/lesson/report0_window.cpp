@@ -21,10 +21,10 @@ namespace quindle {
 
 namespace {
 
-// Both report ids show pages of one report object, made on first use and kept for
-// the run like every window.
+// Both report ids show pages of one report object, made on first use and kept like
+// every window until the registry lets both handles go.
 struct ReportHolder {
-    TForm_report0 *report = nullptr;
+    std::unique_ptr<TForm_report0> report;
 };
 
 class ReportHandle final : public WindowHandle {
@@ -54,7 +54,7 @@ public:
     TForm_report0 &report()
     {
         if (!m_holder->report)
-            m_holder->report = new TForm_report0(m_ctx);
+            m_holder->report = std::make_unique<TForm_report0>(m_ctx);
         return *m_holder->report;
     }
 
@@ -217,8 +217,10 @@ TForm_report0 *reportWindow(AppContext &ctx)
 void registerReportWindows(AppContext &ctx)
 {
     auto holder = std::make_shared<ReportHolder>();
-    ctx.windows.addFactory(WindowId::LessonReport, [&ctx, holder] { return new ReportHandle(ctx, false, holder); });
-    ctx.windows.addFactory(WindowId::ProgressReport, [&ctx, holder] { return new ReportHandle(ctx, true, holder); });
+    ctx.windows.addFactory(WindowId::LessonReport,
+                           [&ctx, holder] { return std::make_unique<ReportHandle>(ctx, false, holder); });
+    ctx.windows.addFactory(WindowId::ProgressReport,
+                           [&ctx, holder] { return std::make_unique<ReportHandle>(ctx, true, holder); });
 }
 
 namespace {

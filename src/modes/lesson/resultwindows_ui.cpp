@@ -9,7 +9,7 @@ namespace quindle {
 
 void registerResultWindows(AppContext &ctx)
 {
-    ctx.windows.addFactory(WindowId::LessonResults, [&ctx] { return new WidgetWindowHandle(new TForm_res(ctx)); });
+    ctx.windows.addFactory(WindowId::LessonResults, [&ctx] { return WidgetWindowHandle::owning(new TForm_res(ctx)); });
     registerReportWindows(ctx);
 }
 
