@@ -17,7 +17,7 @@ AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
 {
 }
 
-void AppContext::playSound(int code)
+void AppContext::playSound(SoundCode code)
 {
     // The keys of a replay session are the replay's: they click by the replay switch.
     const bool replayRunning = typing.replayRunning();

@@ -117,7 +117,7 @@ void TForm_del::FormShow()
 
 void TForm_del::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     const UserRecord *a = m_ctx.accounts.currentAccount();
     if (!a) {
         hide();
@@ -145,7 +145,7 @@ void TForm_del::BitBtn1Click()
 
 void TForm_del::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::Accounts);
 }

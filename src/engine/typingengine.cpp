@@ -20,7 +20,6 @@ namespace quindle
 namespace
 {
 
-constexpr int kCorrectSound = 0;
 constexpr qint32 kImplicitLineEndInterval = 30;
 constexpr quint8 kSpace = ' ';
 
@@ -306,7 +305,7 @@ void TypingEngine::correctKey(Mode_2 &s, quint8 expected)
 
     if (!byEnter && !bySpace) {
         if (user) {
-            m_observer->soundRequested(kCorrectSound);
+            m_observer->soundRequested(SoundCode::CorrectSymbol);
             m_observer->characterTyped(int(s.column) - 1, displayChar(expected));
         }
         ++s.column;
@@ -604,7 +603,7 @@ void TypingEngine::onDrillKey(quint8 typed)
     }
 
     m_observer->setDrillMessageStyle(MessageStyle::Normal);
-    m_observer->soundRequested(kCorrectSound);
+    m_observer->soundRequested(SoundCode::CorrectSymbol);
     ++d.pos;
     const quint8 next = charAt(d.pos);
     const int percentBase = exam ? d.pos : d.pos - 1;

@@ -2,6 +2,7 @@
 // What the typing screen (and the race and network code) learns from the typing
 // engine. Every method has an empty default; the engine never touches a widget.
 
+#include "base/soundcode.h"
 #include "engine/printedsym.h"
 #include "engine/statisticstexts.h"
 #include "keyboard/layouts.h"
@@ -63,7 +64,7 @@ class TypingObserver
     // The last symbol was typed; the screen starts the hand-over (kind 3 opens the
     // next lesson window instead).
     virtual void textFinished(int kind, bool opponentSession) {}
-    virtual void soundRequested(int code) {}
+    virtual void soundRequested(SoundCode code) {}
     virtual void focusTypingBox() {}
     virtual void clearStatusHint() {}
 

@@ -266,7 +266,7 @@ void TForm_settings::CheckBox_systemClick(bool ticked)
 
 void TForm_settings::applyPreset(SettingsModel::Preset preset)
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     SettingsModel probe = m_model;
     probe.applyPreset(preset);
     m_speed->setValue(probe.values().speedPosition);
@@ -290,7 +290,7 @@ void TForm_settings::BitBtn6Click()
 
 void TForm_settings::BitBtn3Click()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (!m_ctx.accounts.currentAccount() || !m_ctx.messages.question(message(11)))
         return;
     m_ctx.accounts.startCurrentPlanWeek(m_ctx.clock.now());
@@ -298,7 +298,7 @@ void TForm_settings::BitBtn3Click()
 
 void TForm_settings::BitBtn_statClick()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     UserRecord *account = m_ctx.accounts.currentAccount();
     if (!account)
         return;
@@ -312,14 +312,14 @@ void TForm_settings::BitBtn_statClick()
 
 void TForm_settings::BitBtn1Click()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     loadSettings();
     m_reminder->setText(message(10));
 }
 
 void TForm_settings::BitBtn2Click()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::ModeMenu);
 }
@@ -337,7 +337,7 @@ void TForm_settings::Button1Click()
 
 void TForm_settings::PageControl1Change()
 {
-    m_ctx.playSound(SoundBoard::TabChange);
+    m_ctx.playSound(SoundCode::TabChange);
 }
 
 } // namespace quindle

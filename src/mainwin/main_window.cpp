@@ -195,7 +195,7 @@ void TForm_main::shapePressed(const char *objectName, WindowId window)
 {
     if (m_ctx.windows.isShown(window))
         return;
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (window == WindowId::Network)
         m_ctx.windows.show(window);
     else

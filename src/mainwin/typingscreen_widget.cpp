@@ -100,7 +100,7 @@ void TypingScreen::ensurePanels()
     connect(m_keyboardPanel, &KeyboardPanel::rewindClicked, this, [this] { m_replay->restart(); });
     connect(m_keyboardPanel, &KeyboardPanel::stopClicked, this, [this] { m_replay->exit(); });
     connect(m_stats, &StatisticsPanel::pageChosen, this, [this] {
-        m_ctx.playSound(6);
+        m_ctx.playSound(SoundCode::TabChange);
         if (m_ctx.typing.flags.typingEnabled)
             focusTypingBox();
     });
@@ -563,7 +563,7 @@ void TypingScreen::textFinished(int kind, bool opponentSession)
     m_timerLoadRes->start(100);
 }
 
-void TypingScreen::soundRequested(int code) { m_ctx.playSound(code); }
+void TypingScreen::soundRequested(SoundCode code) { m_ctx.playSound(code); }
 
 void TypingScreen::clearStatusHint() { emit statusHint(QString()); }
 

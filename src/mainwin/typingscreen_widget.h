@@ -124,7 +124,7 @@ protected:
     void speedChartChanged(const std::array<qint32, 10> &samples, int scaleMax) override;
     void elapsedTimeChanged(const QString &text) override;
     void textFinished(int kind, bool opponentSession) override;
-    void soundRequested(int code) override;
+    void soundRequested(SoundCode code) override;
     void clearStatusHint() override;
     void drillMessage(const QString &text, MessageStyle style) override;
     void setDrillMessageStyle(MessageStyle style) override;

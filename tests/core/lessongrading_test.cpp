@@ -55,7 +55,9 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
         double avgSpeed, accuracy;
         bool drill;
         int problemMistypes;
-        int sum, sound, mood;
+        int sum;
+        std::optional<SoundCode> sound;
+        int mood;
         quint32 accColour, speedColour, sumColour;
         QList<int> comments;
         int status;
@@ -67,7 +69,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          false,
          0,
          80,
-         8,
+         SoundCode::LessonGood,
          kMoodHigh,
          kColourGold,
          kColourGold,
@@ -80,7 +82,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          false,
          0,
          79,
-         7,
+         SoundCode::LessonNormal,
          kMoodMiddle,
          kColourGold,
          kColourGreen,
@@ -93,7 +95,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          false,
          0,
          100,
-         8,
+         SoundCode::LessonGood,
          kMoodHigh,
          kColourGold,
          kColourGold,
@@ -106,7 +108,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          false,
          0,
          59,
-         0,
+         std::nullopt,
          kMoodLow,
          kColourGreen,
          kColourGreen,
@@ -119,7 +121,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          false,
          0,
          10,
-         0,
+         std::nullopt,
          kMoodLow,
          kColourRed,
          kColourRed,
@@ -132,7 +134,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          true,
          2,
          85,
-         8,
+         SoundCode::LessonGood,
          kMoodHigh,
          kColourGold,
          kColourGold,
@@ -145,7 +147,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          true,
          3,
          85,
-         8,
+         SoundCode::LessonGood,
          kMoodHigh,
          kColourGold,
          kColourGold,
@@ -158,7 +160,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          true,
          0,
          55,
-         0,
+         std::nullopt,
          kMoodLow,
          kColourGreen,
          kColourGreen,
@@ -171,7 +173,7 @@ TEST(LessonGrading, CommentsColoursMoodsAndSounds)
          true,
          1,
          10,
-         0,
+         std::nullopt,
          kMoodLow,
          kColourRed,
          kColourRed,

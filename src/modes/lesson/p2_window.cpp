@@ -120,7 +120,7 @@ void TForm_p2::BitBtn_backClick()
 
 void TForm_p2::BitBtn4Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.typing.flags.inputMode = 2;
     const QString path = lesson::prepareImprovisation(m_ctx);
@@ -135,7 +135,7 @@ void TForm_p2::BitBtn4Click()
 
 void TForm_p2::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_ctx.status->setStatusPanel(3, message(1));
     m_ctx.windows.show(WindowId::LessonPart3);
     hide();

@@ -92,7 +92,7 @@ void TForm_p3::FormActivate()
 void TForm_p3::BitBtn4Click()
 {
     clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.typing.flags.inputMode = 2;
     m_ctx.typing.flags.problemSession = false;
@@ -106,7 +106,7 @@ void TForm_p3::BitBtn4Click()
 
 void TForm_p3::BitBtn_backClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::LessonPart2);
     m_ctx.typing.flags.problemSession = false;

@@ -23,7 +23,7 @@ namespace quindle {
 void TForm_res::BitBtn1Click()
 {
     clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     const bool drill = isDrill();
     m_ctx.typing.resetSessionFlags();
     hide();
@@ -32,7 +32,7 @@ void TForm_res::BitBtn1Click()
 
 void TForm_res::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_ctx.typing.flags.raceStartLights = false;
     m_ctx.typing.run.resultsReplay = false;
     if (!m_ctx.typingScreen)
@@ -51,7 +51,7 @@ void TForm_res::BitBtn2Click()
 void TForm_res::BitBtn4Click()
 {
     setStatus(3, isDrill() ? 67 : 66);
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_ctx.typing.flags.raceStartLights = false;
     if (!m_ctx.typingScreen)
         return;
@@ -97,7 +97,7 @@ void TForm_res::recommendationClick(int n)
 {
     if (n < 1 || n > int(m_slots.size()))
         return;
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     runAction(m_slots[size_t(n - 1)]);
 }
 
