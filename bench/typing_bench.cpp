@@ -54,7 +54,7 @@ void keystrokes(const char *name, const QByteArray &text, int count)
     RecordingMessageSink messages;
     Mode_2 session, opponent;
     SessionFlags flags;
-    flags.inputMode = 2;
+    flags.inputMode = InputMode::Text;
     flags.textLayout = LayoutEng;
     UserRecord account;
     account.layout = LayoutEng;

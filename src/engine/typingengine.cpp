@@ -208,9 +208,9 @@ void TypingEngine::onTypingBoxChanged(quint8 typed)
 {
     if (!m_flags.typingEnabled || (m_replayRunning && m_replayRunning()))
         return;
-    if (m_flags.inputMode == 2)
+    if (m_flags.inputMode == InputMode::Text)
         onTextKey(typed);
-    else if (m_flags.inputMode == 1 || m_flags.inputMode == 8)
+    else if (m_flags.inputMode == InputMode::LessonDrill || m_flags.inputMode == InputMode::ExamDrill)
         onDrillKey(typed);
 }
 
@@ -487,7 +487,7 @@ void TypingEngine::onSecondTick()
     m_observer->focusTypingBox();
     if (m_pauseTimer->isActive())
         m_pauseTimer->stop();
-    if (m_flags.inputMode != 2)
+    if (m_flags.inputMode != InputMode::Text)
         return;
     Mode_2 &s = m_session;
     if (isRaceKind(s.kind))
@@ -570,7 +570,7 @@ void TypingEngine::onPauseTick()
 void TypingEngine::onDrillKey(quint8 typed)
 {
     DrillState &d = m_drill;
-    const bool exam = m_flags.inputMode == 8;
+    const bool exam = m_flags.inputMode == InputMode::ExamDrill;
     if (exam && !d.examStarted) {
         d.examStarted = true;
         m_observer->examDrillStarted();
@@ -636,7 +636,7 @@ void TypingEngine::beginLessonDrill(const QByteArray &line)
 
 void TypingEngine::showDrillNext(quint8 next)
 {
-    const bool exam = m_flags.inputMode == 8;
+    const bool exam = m_flags.inputMode == InputMode::ExamDrill;
     const int layout = highlightLayout();
     const keyboard::ShiftSide shift = keyboard::shiftSide(next, layout);
     m_observer->highlightKey(next, layout);

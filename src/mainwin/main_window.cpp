@@ -347,7 +347,7 @@ void TForm_main::handOverResults()
     }
     if (d.raceAgain) {
         m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
-        m_ctx.typing.flags.inputMode = 2;
+        m_ctx.typing.flags.inputMode = InputMode::Text;
         m_screen->startSession(joinPath(m_ctx.programFolder, m_ctx.typing.run.raceText), KindRace);
         m_screen->stopAllTimers();
         m_screen->setMessageLine(message(42));
@@ -366,7 +366,7 @@ void TForm_main::replayRestart()
     if (m_ctx.typing.flags.freeTextSession) {
         path = fsPath(name);
     } else {
-        m_ctx.typing.flags.inputMode = 2;
+        m_ctx.typing.flags.inputMode = InputMode::Text;
         const QString &root = m_ctx.typing.run.archiveReplay ? m_ctx.dataFolder : m_ctx.programFolder;
         path = joinPath(root, name);
         if (!QFileInfo::exists(path))

@@ -90,7 +90,7 @@ void MainCommands::restartSession()
         m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 2 ? 33 : m_ctx.typing.flags.freeTextSession ? 35 : 34));
     } else if (kind == KindRace) {
         m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
-        m_ctx.typing.flags.inputMode = 2;
+        m_ctx.typing.flags.inputMode = InputMode::Text;
         m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), KindRace);
         m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 3 ? 38 : 37));
     }

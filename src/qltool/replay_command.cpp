@@ -87,7 +87,7 @@ int replay(const QString &path)
     Mode_2 session;
     Mode_2 opponent;
     SessionFlags flags;
-    flags.inputMode = 2;
+    flags.inputMode = InputMode::Text;
     flags.textLayout = layout;
     UserRecord account;
     account.layout = qint16(layout);

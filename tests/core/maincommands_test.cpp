@@ -92,10 +92,10 @@ TEST(MainCommands, ReplaysAndIdleScreensDoNotAsk)
 TEST(MainCommands, GlobalResetKeepsInputModeAndProblemSession)
 {
     Fixture f;
-    f.ctx.typing.flags = {8, false, 3, true, true, 2, true, true, true};
+    f.ctx.typing.flags = {InputMode::ExamDrill, false, 3, true, true, 2, true, true, true};
     f.ctx.typing.run.archiveReplay = f.ctx.typing.run.examReplay = true;
     f.commands.resetSessionFlags();
-    EXPECT_EQ(f.ctx.typing.flags.inputMode, 8);
+    EXPECT_EQ(f.ctx.typing.flags.inputMode, InputMode::ExamDrill);
     EXPECT_TRUE(f.ctx.typing.flags.problemSession);
     EXPECT_TRUE(f.ctx.typing.flags.typingEnabled);
     EXPECT_EQ(f.ctx.typing.flags.textLayout, 1);

@@ -44,7 +44,7 @@ class TickLog : public TypingObserver
 template <typename ClockT> struct Replayer {
     Replayer(std::vector<Printed_sym> log, int recordedLineEnd, int layout = LayoutEng)
     {
-        flags.inputMode = 2;
+        flags.inputMode = InputMode::Text;
         flags.textLayout = layout;
         account.layout = qint16(layout);
         account.lineEndMode = recordedLineEnd;
@@ -141,7 +141,7 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
         RecordingMessageSink messages;
         Mode_2 live, opponent;
         SessionFlags flags;
-        flags.inputMode = 2;
+        flags.inputMode = InputMode::Text;
         flags.textLayout = LayoutEng;
         UserRecord account;
         account.lineEndMode = row.lineEnd;

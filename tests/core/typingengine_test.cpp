@@ -79,7 +79,7 @@ QString messageText(int n)
 struct Typist {
     explicit Typist(const QByteArray &text, int lineEnd = LineEndAutomatic, int layout = LayoutEng)
     {
-        flags.inputMode = 2;
+        flags.inputMode = InputMode::Text;
         flags.textLayout = layout;
         account.layout = qint16(layout);
         account.lineEndMode = lineEnd;
@@ -557,7 +557,7 @@ TEST(TypingEngine, InputIsIgnoredWhileTypingIsDisabled)
     t.flags.typingEnabled = false;
     t.key('a');
     t.flags.typingEnabled = true;
-    t.flags.inputMode = 0;
+    t.flags.inputMode = InputMode::None;
     t.key('a');
     EXPECT_TRUE(t.session.keystrokeLog.empty());
     EXPECT_EQ(t.session.typedSymbols, 0);
@@ -566,7 +566,7 @@ TEST(TypingEngine, InputIsIgnoredWhileTypingIsDisabled)
 TEST(TypingEngine, LessonDrill)
 {
     Typist t("");
-    t.flags.inputMode = 1;
+    t.flags.inputMode = InputMode::LessonDrill;
     t.engine.drill().text = "a&";
     t.engine.drill().pos = 1;
     t.engine.drill().length = 2;
@@ -593,7 +593,7 @@ TEST(TypingEngine, LessonDrill)
 TEST(TypingEngine, ExamDrillFailsOnTheSecondMistype)
 {
     Typist t("");
-    t.flags.inputMode = 8;
+    t.flags.inputMode = InputMode::ExamDrill;
     t.engine.drill().text = "as";
     t.engine.drill().pos = 0;
     t.engine.drill().length = 2;

@@ -152,7 +152,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     const QByteArray line = pt2.readAll();
     EXPECT_FALSE(line.contains('\n'));
     EXPECT_EQ(l.screen().engine().drill().text, line);
-    EXPECT_EQ(l.ctx.typing.flags.inputMode, 1);
+    EXPECT_EQ(l.ctx.typing.flags.inputMode, InputMode::LessonDrill);
     QLabel *symbol = l.main->findChild<QLabel *>("Panel16");
     ASSERT_NE(symbol, nullptr);
     EXPECT_TRUE(symbol->isVisible());
@@ -287,7 +287,7 @@ TEST(LessonFlow, SkippingThePartsFollowsTheGrades)
     ASSERT_TRUE(p2->isVisible());
     Lesson::click(p2, "BitBtn_back");
     EXPECT_FALSE(p2->isVisible());
-    EXPECT_EQ(l.ctx.typing.flags.inputMode, 1);
+    EXPECT_EQ(l.ctx.typing.flags.inputMode, InputMode::LessonDrill);
     EXPECT_EQ(l.main->statusPanel(3), "Part 2: Adaptation (once again)");
 
     // Lesson 2 (the window opens on the recommended lesson 1), tried once and never

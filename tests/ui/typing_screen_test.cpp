@@ -34,7 +34,7 @@ struct Screen : test::TestApp {
         ctx.windows.add(WindowId::LessonResults, &results);
         main = std::make_unique<TForm_main>(ctx);
         main->show();
-        ctx.typing.flags.inputMode = 2;
+        ctx.typing.flags.inputMode = InputMode::Text;
         ctx.typing.flags.textLayout = LayoutEng;
     }
     TypingScreen &screen() { return *main->typingScreen(); }

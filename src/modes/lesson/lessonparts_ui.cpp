@@ -66,7 +66,7 @@ bool startAdaptation(AppContext &ctx, bool rewriteFile, const QString &status, c
 
     const UserRecord *a = ctx.accounts.currentAccount();
     ctx.typing.session.clearMistypeCounters();
-    ctx.typing.flags.inputMode = 1;
+    ctx.typing.flags.inputMode = InputMode::LessonDrill;
     ctx.typing.flags.typingEnabled = true;
     TypingEngine &engine = screen->engine();
     engine.setPreferences(preferencesOf(a));
@@ -108,7 +108,7 @@ void finishAdaptation(AppContext &ctx, int drillPos)
         screen->update();
     }
     // Keys typed after the drill are no part of it.
-    ctx.typing.flags.inputMode = 0;
+    ctx.typing.flags.inputMode = InputMode::None;
     if (UserRecord *a = ctx.accounts.currentAccount()) {
         a->totalSymbols += drillPos;
         const int day = ctx.accounts.planDay();

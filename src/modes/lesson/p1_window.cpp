@@ -91,7 +91,7 @@ void TForm_p1::connectScreen()
     m_screenConnected = true;
     // The Adaptation may be run again from the part 3 window; its end always leads there.
     connect(m_ctx.typingScreen, &TypingScreen::drillLineFinished, this, [this](int drillPos) {
-        if (m_ctx.typing.flags.inputMode != 1)
+        if (m_ctx.typing.flags.inputMode != InputMode::LessonDrill)
             return;
         lesson::finishAdaptation(m_ctx, drillPos);
         m_ctx.windows.show(WindowId::LessonPart2);

@@ -122,7 +122,7 @@ void TForm_p2::BitBtn4Click()
 {
     m_ctx.playSound(SoundCode::MenuButton);
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     const QString path = lesson::prepareImprovisation(m_ctx);
     if (!QFileInfo::exists(path))
         m_ctx.messages.information(QStringLiteral("File Not Exist!"));

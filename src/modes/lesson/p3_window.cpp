@@ -94,7 +94,7 @@ void TForm_p3::BitBtn4Click()
     clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
     m_ctx.playSound(SoundCode::MenuButton);
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     m_ctx.typing.flags.problemSession = false;
     m_ctx.typing.flags.textLayout = lesson::accountLayout(m_ctx);
     const QString stored = m_ctx.lesson.lessonFiles[lesson::PartRealization];

@@ -38,7 +38,7 @@ void TForm_res::BitBtn2Click()
     if (!m_ctx.typingScreen)
         return;
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     const bool drill = isDrill();
     const QString &name = m_ctx.lesson.lessonFiles[drill ? 2 : 3];
     m_ctx.typing.run.currentTextName = name;
@@ -56,7 +56,7 @@ void TForm_res::BitBtn4Click()
     if (!m_ctx.typingScreen)
         return;
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     loadRecord(m_ctx.typing.session, m_resultRecordPath);
     m_ctx.typing.run.resultsReplay = true;
     m_ctx.typing.run.evaluateResults = false;
