@@ -104,7 +104,7 @@ int main(int argc, char **argv)
         f.write(text);
         f.close();
         const auto t0 = Steady::now();
-        main.typingScreen()->startSession(path, KindRealization);
+        main.typingScreen()->startSession(path, SessionKind::Realization);
         QCoreApplication::processEvents();
         const double startMs = std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
 

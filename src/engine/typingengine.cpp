@@ -23,13 +23,13 @@ namespace
 constexpr qint32 kImplicitLineEndInterval = 30;
 constexpr quint8 kSpace = ' ';
 
-bool isReplayKind(int kind)
+bool isReplayKind(SessionKind kind)
 {
-    return kind == KindReplay || kind == KindRaceReplay;
+    return kind == SessionKind::Replay || kind == SessionKind::RaceReplay;
 }
-bool isRaceKind(int kind)
+bool isRaceKind(SessionKind kind)
 {
-    return kind == KindRace || kind == KindRaceReplay;
+    return kind == SessionKind::Race || kind == SessionKind::RaceReplay;
 }
 
 // Per-symbol counter of an expected character; a line end shares slot 7 (the slot of
@@ -94,7 +94,7 @@ int TypingEngine::highlightLayout() const
 {
     if (isRaceKind(m_session.kind))
         return m_session.keyboardLayout;
-    if (m_flags.freeTextSession || m_session.kind == KindReplay)
+    if (m_flags.freeTextSession || m_session.kind == SessionKind::Replay)
         return m_flags.textLayout;
     return accountLayout();
 }
@@ -138,7 +138,7 @@ int TypingEngine::countTextSymbols(const QString &path)
     return quindle::countTextSymbols(m_text, fsPath(path), m_messages);
 }
 
-bool TypingEngine::startSession(const QString &path, int kind)
+bool TypingEngine::startSession(const QString &path, SessionKind kind)
 {
     stopClock();
     const QString stored = path.startsWith(QLatin1String("li")) ? m_programFolder + path : path;
@@ -155,14 +155,14 @@ bool TypingEngine::startSession(const QString &path, int kind)
     return true;
 }
 
-void TypingEngine::beginSession(int kind)
+void TypingEngine::beginSession(SessionKind kind)
 {
     stopClock();
     m_chartScale = 5;
     m_pauseLengthMs = 0;
     m_session.fingerMistypes.fill(0);
     const int total = int(qMin<qint64>(m_text.totalSymbols(), std::numeric_limits<int>::max()));
-    if (kind != KindRace && kind != KindRaceReplay)
+    if (kind != SessionKind::Race && kind != SessionKind::RaceReplay)
         m_session.reset(total, kind);
     else
         m_session.kind = kind;
@@ -170,11 +170,11 @@ void TypingEngine::beginSession(int kind)
         m_text.dropEmptyLines();
     m_observer->textLoaded(m_text, m_flags.textLayout);
 
-    if (kind == KindRealization)
+    if (kind == SessionKind::Realization)
         showMainMessage(m_flags.examStage == 2 ? 12 : m_flags.freeTextSession ? 14 : 13);
     else if (isReplayKind(kind))
         showMainMessage(16);
-    else if (kind == KindImprovisation)
+    else if (kind == SessionKind::Improvisation)
         showMainMessage(17);
 
     m_observer->elapsedTimeChanged(QStringLiteral("00:00"));
@@ -217,7 +217,7 @@ void TypingEngine::onTypingBoxChanged(quint8 typed)
 void TypingEngine::onTextKey(quint8 typed)
 {
     Mode_2 &s = m_session;
-    if (s.kind == KindRace)
+    if (s.kind == SessionKind::Race)
         m_observer->raceKeystroke();
     const quint32 now = m_clock.tickMs();
     if (s.lastInputTick == Mode_2::kNoTick)
@@ -235,7 +235,7 @@ void TypingEngine::onTextKey(quint8 typed)
         interval = 30;
     s.lastInputTick = now;
 
-    if (s.kind != KindReplay)
+    if (s.kind != SessionKind::Replay)
         logKeystroke(typed, interval);
 
     if (m_flags.remotePartner && !m_observer->sendKeystroke(qint32(qMin<qint64>(interval, INT_MAX)), typed)) {
@@ -452,9 +452,9 @@ void TypingEngine::endOfText(Mode_2 &s)
     if (m_stopReplay)
         m_stopReplay();
     m_observer->raceTimerStopped();
-    if (m_flags.problemSession && m_session.kind == KindImprovisation)
-        m_session.kind = KindRealization;
-    if (m_session.kind != KindImprovisation)
+    if (m_flags.problemSession && m_session.kind == SessionKind::Improvisation)
+        m_session.kind = SessionKind::Realization;
+    if (m_session.kind != SessionKind::Improvisation)
         showMainMessage(25);
     m_observer->textFinished(m_session.kind, !isUser(s));
 }
@@ -542,7 +542,7 @@ void TypingEngine::resumeSession()
         // Pauses between two keys add up; all of it comes off the next interval.
         m_pauseLengthMs += quint32(m_clock.tickMs() - m_pauseStart);
         startClock();
-        if (m_session.kind == KindRace && !m_flags.remotePartner)
+        if (m_session.kind == SessionKind::Race && !m_flags.remotePartner)
             m_observer->raceTimerResumed();
     }
     stopPauseMessages();

@@ -67,10 +67,10 @@ class TypingEngine
     int countTextSymbols(const QString &path);
     // Loads the text ("File not exists!" when it is missing, "Cannot open file: PATH"
     // when it cannot be read) and begins the session on it.
-    bool startSession(const QString &path, int kind);
+    bool startSession(const QString &path, SessionKind kind);
     // Begins a session of `kind` on the text already loaded: counters reset (races
     // reset their sessions themselves), clock stopped, screen told what to show.
-    void beginSession(int kind);
+    void beginSession(SessionKind kind);
 
     // The change event of the typing box: dispatches by inputMode.
     void onTypingBoxChanged(quint8 typed);

@@ -33,7 +33,7 @@ public:
     // inputMode, problemSession and the exam replay origin keep their values.
     void resetSessionFlags();
     // A replay (of any kind) is running: its keys click by the replay switch.
-    bool replayRunning() const { return session.kind == KindReplay || session.kind == KindRaceReplay; }
+    bool replayRunning() const { return session.kind == SessionKind::Replay || session.kind == SessionKind::RaceReplay; }
 
 private:
     TypingEngine m_engine;

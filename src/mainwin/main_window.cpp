@@ -310,13 +310,13 @@ void TForm_main::stopAllTimers() { m_screen->stopAllTimers(); }
 
 void TForm_main::hideSessionPanels() { m_screen->hideSessionPanels(); }
 
-void TForm_main::startSession(const QString &path, int kind) { m_screen->startSession(path, kind); }
+void TForm_main::startSession(const QString &path, SessionKind kind) { m_screen->startSession(path, kind); }
 
 void TForm_main::setMessageLine(const QString &text) { m_screen->setMessageLine(text); }
 
 // ---- the end of a session ------------------------------------------------------------------
 
-static HandOverInputs handOverInputs(const AppContext &ctx, int kind)
+static HandOverInputs handOverInputs(const AppContext &ctx, SessionKind kind)
 {
     HandOverInputs in;
     in.kind = kind;
@@ -346,9 +346,9 @@ void TForm_main::handOverResults()
         }
     }
     if (d.raceAgain) {
-        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
+        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, SessionKind::Race);
         m_ctx.typing.flags.inputMode = InputMode::Text;
-        m_screen->startSession(joinPath(m_ctx.programFolder, m_ctx.typing.run.raceText), KindRace);
+        m_screen->startSession(joinPath(m_ctx.programFolder, m_ctx.typing.run.raceText), SessionKind::Race);
         m_screen->stopAllTimers();
         m_screen->setMessageLine(message(42));
         return;
@@ -360,7 +360,7 @@ void TForm_main::handOverResults()
 
 void TForm_main::replayRestart()
 {
-    const int kind = m_ctx.typing.session.kind;
+    const SessionKind kind = m_ctx.typing.session.kind;
     const QString &name = m_ctx.typing.run.currentTextName;
     QString path;
     if (m_ctx.typing.flags.freeTextSession) {
@@ -372,7 +372,7 @@ void TForm_main::replayRestart()
         if (!QFileInfo::exists(path))
             path = joinPath(m_ctx.dataFolder, name);
     }
-    m_screen->startSession(path, kind == KindRaceReplay ? KindRaceReplay : KindReplay);
+    m_screen->startSession(path, kind == SessionKind::RaceReplay ? SessionKind::RaceReplay : SessionKind::Replay);
     m_ctx.typing.flags.typingEnabled = false;
 }
 
@@ -381,7 +381,7 @@ void TForm_main::replayExit()
     m_screen->stopAllTimers();
     m_screen->hideSessionPanels();
     clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    const int kind = m_ctx.typing.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
+    const SessionKind kind = m_ctx.typing.session.kind == SessionKind::RaceReplay ? SessionKind::RaceReplay : SessionKind::Replay;
     const HandOverDecision d = decideHandOver(handOverInputs(m_ctx, kind));
     // Leaving a replay never grades it again.
     m_ctx.typing.run.evaluateResults = false;

@@ -30,8 +30,8 @@ MainCommands::MainCommands(AppContext &ctx, MainScreen &screen, MainRunState &ru
 
 bool MainCommands::confirmLeaveSession()
 {
-    const int kind = m_ctx.typing.session.kind;
-    if (kind == KindReplay || kind == KindRaceReplay || !m_screen.sessionClockRunning())
+    const SessionKind kind = m_ctx.typing.session.kind;
+    if (kind == SessionKind::Replay || kind == SessionKind::RaceReplay || !m_screen.sessionClockRunning())
         return true;
     m_screen.pauseForQuestion();
     if (m_ctx.messages.question(m_message(69)))
@@ -74,24 +74,24 @@ void MainCommands::restartSession()
             m_ctx.accounts.saveAccounts();
     }
     m_ctx.typing.flags.typingEnabled = true;
-    const int kind = m_ctx.typing.session.kind;
+    const SessionKind kind = m_ctx.typing.session.kind;
     const QString &name = m_run.currentTextName;
-    if (kind == KindImprovisation) {
+    if (kind == SessionKind::Improvisation) {
         // The generated Improvisation text and the Problem-symbols drills live in the data
         // folder; only the shipped texts (lesson 14 of two layouts) in the program folder.
         QString path = joinPath(m_ctx.dataFolder, name);
         if (!m_ctx.typing.flags.problemSession && !QFileInfo::exists(path))
             path = joinPath(m_ctx.programFolder, name);
-        m_screen.startSession(path, KindImprovisation);
+        m_screen.startSession(path, SessionKind::Improvisation);
         m_screen.setMessageLine(m_message(36));
-    } else if (kind == KindRealization) {
+    } else if (kind == SessionKind::Realization) {
         m_screen.startSession(m_ctx.typing.flags.freeTextSession ? fsPath(name) : joinPath(m_ctx.programFolder, name),
-                              KindRealization);
+                              SessionKind::Realization);
         m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 2 ? 33 : m_ctx.typing.flags.freeTextSession ? 35 : 34));
-    } else if (kind == KindRace) {
-        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
+    } else if (kind == SessionKind::Race) {
+        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, SessionKind::Race);
         m_ctx.typing.flags.inputMode = InputMode::Text;
-        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), KindRace);
+        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), SessionKind::Race);
         m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 3 ? 38 : 37));
     }
 }

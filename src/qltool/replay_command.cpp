@@ -99,7 +99,7 @@ int replay(const QString &path)
     session.recordedLineEnd = record->header.lineEndFlag != 0 ? 1 : 0;
     session.keystrokeLog = std::move(record->entries);
     engine.text().setBytes(rebuiltText(RecordFile{record->header, session.keystrokeLog, std::nullopt}));
-    engine.beginSession(KindReplay);
+    engine.beginSession(SessionKind::Replay);
 
     ReplayController controller(engine, session, opponent, flags, clock);
     controller.sessionStarted();

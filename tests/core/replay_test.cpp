@@ -55,7 +55,7 @@ template <typename ClockT> struct Replayer {
         session.recordedLineEnd = recordedLineEnd;
         session.keystrokeLog = std::move(log);
         engine.text().setBytes(rebuiltText(record));
-        engine.beginSession(KindReplay);
+        engine.beginSession(SessionKind::Replay);
         controller.sessionStarted();
     }
 
@@ -148,7 +148,7 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
         TypingEngine engine(live, opponent, flags, clock, messages, [](int) { return QString(); });
         engine.setPreferences(preferencesOf(&account));
         engine.text().setBytes("asd\r\njkl");
-        engine.beginSession(KindRealization);
+        engine.beginSession(SessionKind::Realization);
         for (char c : row.keys) {
             clock.advance(150);
             engine.onTypingBoxChanged(quint8(c));
@@ -248,7 +248,7 @@ TEST(Replay, AnExhaustedLogFinishesTheReplay)
     // The text is longer than the keys that were recorded (a cut record).
     Replayer<VirtualClock> r(entries({{100, 'a'}, {100, 's'}}), 1);
     r.engine.text().setBytes("asdf\r\n");
-    r.engine.beginSession(KindReplay);
+    r.engine.beginSession(SessionKind::Replay);
     r.controller.sessionStarted();
     int finished = 0;
     r.controller.setCallbacks({.finished = [&] { ++finished; }});

@@ -11,6 +11,7 @@
 #include "support/testfolders.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quindle;
 using quindle::test::TestFolders;
@@ -37,7 +38,7 @@ class RecordingObserver : public TypingObserver
         chartScale = scale;
     }
     void elapsedTimeChanged(const QString &t) override { elapsed = t; }
-    void textFinished(int kind, bool opponent) override { finishedKind = kind; }
+    void textFinished(SessionKind kind, bool opponent) override { finishedKind = kind; }
     void highlightKey(quint8 c, int) override { highlighted = c; }
     void drillMessage(const QString &t, MessageStyle s) override
     {
@@ -59,7 +60,7 @@ class RecordingObserver : public TypingObserver
     std::array<qint32, 10> samples{};
     int chartScale = 0;
     QString elapsed;
-    int finishedKind = -1;
+    std::optional<SessionKind> finishedKind;
     quint8 highlighted = 0;
     QString drillText;
     MessageStyle drillStyle = MessageStyle::Normal;
@@ -87,7 +88,7 @@ struct Typist {
         engine.setPreferences(preferencesOf(&account));
         engine.setObserver(&observer);
         engine.text().setBytes(text);
-        engine.beginSession(KindRealization);
+        engine.beginSession(SessionKind::Realization);
     }
     void key(quint8 c, int afterMs = 100)
     {
@@ -192,10 +193,10 @@ TEST(TypingEngine, StartSessionReadsLibraryPathsFromTheProgramFolder)
     TestFolders::writeFile(folders.programFolder() + "library/eng/t.txt", "ab\r\n");
     Typist t("");
     t.engine.setProgramFolder(folders.programFolder());
-    EXPECT_TRUE(t.engine.startSession("library\\eng\\t.txt", KindRealization));
+    EXPECT_TRUE(t.engine.startSession("library\\eng\\t.txt", SessionKind::Realization));
     EXPECT_EQ(t.session.totalSymbols, 2);
     EXPECT_EQ(t.observer.message, "<13>");
-    EXPECT_FALSE(t.engine.startSession("library\\eng\\none.txt", KindRealization));
+    EXPECT_FALSE(t.engine.startSession("library\\eng\\none.txt", SessionKind::Realization));
     EXPECT_EQ(t.messages.texts().last(), "File not exists!");
 }
 
@@ -264,7 +265,7 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
         EXPECT_EQ(t.session.rightCorrect, row.rightCorrect);
         EXPECT_EQ(t.session.keystrokes, int(row.keys.size()));
         EXPECT_EQ(t.observer.linesFinished, row.lineEnd == LineEndAutomatic ? 2 : 1);
-        EXPECT_EQ(t.observer.finishedKind, KindRealization);
+        EXPECT_EQ(t.observer.finishedKind, SessionKind::Realization);
         EXPECT_FALSE(t.engine.clockRunning());
         EXPECT_EQ(t.observer.message, "<25>");
     }
@@ -321,7 +322,7 @@ TEST(TypingEngine, RepeatedMistypesCountEveryTimeAndNeverMoveTheCaret)
 TEST(SessionStatistics, Values)
 {
     Mode_2 s;
-    s.reset(100, KindRealization);
+    s.reset(100, SessionKind::Realization);
     s.typedSymbols = 30;
     s.leftMistypes = 2;
     s.rightMistypes = 1;
@@ -354,7 +355,7 @@ TEST(SessionStatistics, Values)
 TEST(SessionStatistics, BeforeTheFirstSecond)
 {
     Mode_2 s;
-    s.reset(10, KindRealization);
+    s.reset(10, SessionKind::Realization);
     s.typedSymbols = 4;
     s.leftCorrect = 4;
     s.leftTimeMs = 600;
@@ -425,7 +426,7 @@ TEST(SessionStatistics, FrequentMistypes)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         Mode_2 s;
-        s.reset(10, KindRealization);
+        s.reset(10, SessionKind::Realization);
         for (const Count &c : row.left) {
             s.leftMistypesBySymbol[size_t(keyboard::symbolIndex(c.c, row.layout))] = c.n;
             s.leftMistypes += c.n;
@@ -503,7 +504,7 @@ TEST(TypingEngine, WholeSessionOnAVirtualClock)
     EXPECT_EQ(s.maxSpeed, 4);
     EXPECT_NEAR(s.accuracy, 600.0 / 7, 1e-9);
     EXPECT_NEAR(s.rightAccuracy, 75.0, 1e-9);
-    EXPECT_EQ(t.observer.finishedKind, KindRealization);
+    EXPECT_EQ(t.observer.finishedKind, SessionKind::Realization);
     EXPECT_EQ(t.clock.activeTimers(), 0);
     const std::vector<std::pair<int, QString>> typed{{0, "a"}, {1, "s"}, {2, "d"}, {0, "j"}, {1, "k"}, {2, "l"}};
     EXPECT_EQ(t.observer.typed, typed);

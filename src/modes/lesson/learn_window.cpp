@@ -518,7 +518,7 @@ void TForm_learn::BitBtn5Click()
     m_ctx.typing.run.currentTextName = stored;
     m_ctx.typing.run.lessonReplay = true;
     m_ctx.typing.flags.textLayout = a->layout;
-    m_ctx.typingScreen->startSession(textPath, KindReplay);
+    m_ctx.typingScreen->startSession(textPath, SessionKind::Replay);
 }
 
 void TForm_learn::BitBtn2Click()

@@ -130,7 +130,7 @@ void TForm_p2::BitBtn4Click()
     m_ctx.typing.flags.problemSession = false;
     m_ctx.typing.flags.textLayout = lesson::accountLayout(m_ctx);
     m_ctx.typing.run.currentTextName = m_ctx.lesson.lessonFiles[lesson::PartImprovisation];
-    m_running = m_ctx.typingScreen && m_ctx.typingScreen->startSession(path, KindImprovisation);
+    m_running = m_ctx.typingScreen && m_ctx.typingScreen->startSession(path, SessionKind::Improvisation);
 }
 
 void TForm_p2::BitBtn1Click()

@@ -100,7 +100,7 @@ void TForm_p3::BitBtn4Click()
     const QString stored = m_ctx.lesson.lessonFiles[lesson::PartRealization];
     m_ctx.typing.run.currentTextName = stored;
     if (m_ctx.typingScreen)
-        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, stored), KindRealization);
+        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, stored), SessionKind::Realization);
     m_ctx.status->setStatusPanel(3, message(0));
 }
 

@@ -399,7 +399,7 @@ void TForm_res::showEvent(QShowEvent *event)
     formShow();
     // A replay started here comes back without a new grading; so does any showing
     // the hand-over did not ask to grade.
-    const bool evaluate = m_ctx.typing.run.evaluateResults && !m_ctx.typing.run.resultsReplay && m_ctx.typing.session.kind != KindReplay;
+    const bool evaluate = m_ctx.typing.run.evaluateResults && !m_ctx.typing.run.resultsReplay && m_ctx.typing.session.kind != SessionKind::Replay;
     m_ctx.typing.run.evaluateResults = false;
     if (evaluate)
         evaluateResults();

@@ -45,7 +45,7 @@ void TForm_res::BitBtn2Click()
     if (drill)
         m_ctx.typingScreen->startSession(joinPath(m_ctx.dataFolder, name), m_ctx.typing.session.kind);
     else
-        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, name), KindRealization);
+        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, name), SessionKind::Realization);
 }
 
 void TForm_res::BitBtn4Click()
@@ -62,7 +62,7 @@ void TForm_res::BitBtn4Click()
     m_ctx.typing.run.evaluateResults = false;
     const QString &name = m_ctx.lesson.lessonFiles[3];
     m_ctx.typing.run.currentTextName = name;
-    m_ctx.typingScreen->startSession(joinPath(textRoot(), name), KindReplay);
+    m_ctx.typingScreen->startSession(joinPath(textRoot(), name), SessionKind::Replay);
     // The replay waits for Play.
     m_ctx.typing.flags.typingEnabled = false;
 }
