@@ -58,7 +58,7 @@ void keystrokes(const char *name, const QByteArray &text, int count)
     flags.textLayout = LayoutEng;
     UserRecord account;
     account.layout = LayoutEng;
-    account.lineEndMode = LineEndEnter;
+    account.lineEndMode = storedLineEndMode(LineEndMode::Enter);
     account.speedUnit = 2;
     TypingEngine engine(session, opponent, flags, clock, messages, [](int n) { return QString::number(n); });
     engine.setPreferences(preferencesOf(&account));

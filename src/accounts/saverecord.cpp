@@ -1,5 +1,6 @@
 #include "accounts/saverecord.h"
 
+#include "accounts/accountpreferences.h"
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
 #include "engine/mode2.h"
@@ -14,7 +15,7 @@ bool saveRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, Use
                 const StoredDate &savedAt)
 {
     finishSession(account, planDay, session, savedAt);
-    writeRecord(session, header, out, account.layout, account.name, account.lineEndMode, savedAt);
+    writeRecord(session, header, out, account.layout, account.name, lineEndModeFromStored(account.lineEndMode), savedAt);
     if (auto *file = qobject_cast<QFileDevice *>(&out))
         return file->error() == QFileDevice::NoError;
     return true;

@@ -75,18 +75,17 @@ int TypingEngine::accountLayout() const
     return m_prefs ? m_prefs->layout : m_flags.textLayout;
 }
 
-int TypingEngine::accountLineEnd() const
+LineEndMode TypingEngine::accountLineEnd() const
 {
-    const int mode = m_prefs ? m_prefs->lineEndMode : 0;
-    return (mode == LineEndEnter || mode == LineEndSpace) ? mode : LineEndAutomatic;
+    return m_prefs ? m_prefs->lineEndMode : LineEndMode::Automatic;
 }
 
-int TypingEngine::lineEndRule(const Mode_2 &s) const
+LineEndMode TypingEngine::lineEndRule(const Mode_2 &s) const
 {
     if (!isUser(s))
         return m_opponentRule;
     if (isReplayKind(s.kind))
-        return s.recordedLineEnd != 0 ? LineEndEnter : LineEndAutomatic;
+        return s.recordedLineEnd != 0 ? LineEndMode::Enter : LineEndMode::Automatic;
     return accountLineEnd();
 }
 
@@ -126,7 +125,7 @@ void TypingEngine::showMainMessage(int number, MessageStyle style)
 quint8 TypingEngine::expectedFor(Mode_2 &s)
 {
     quint8 expected = textOf(s).charAt(0, s.column);
-    if (expected == 0 && !isReplayKind(s.kind) && lineEndRule(s) == LineEndSpace)
+    if (expected == 0 && !isReplayKind(s.kind) && lineEndRule(s) == LineEndMode::Space)
         expected = kSpace;
     return expected;
 }
@@ -166,7 +165,7 @@ void TypingEngine::beginSession(SessionKind kind)
         m_session.reset(total, kind);
     else
         m_session.kind = kind;
-    if (lineEndRule(m_session) == LineEndAutomatic)
+    if (lineEndRule(m_session) == LineEndMode::Automatic)
         m_text.dropEmptyLines();
     m_observer->textLoaded(m_text, m_flags.textLayout);
 
@@ -261,10 +260,10 @@ void TypingEngine::logKeystroke(quint8 typed, qint64 interval)
     if (stored == 0)
         stored = correct ? 2 : 1;
 
-    const int rule = accountLineEnd();
+    const LineEndMode rule = accountLineEnd();
     const int length = m_text.lineLength(0);
     Printed_sym entry{stored, typed};
-    if (correct && rule == LineEndSpace && expected == kSpace && s.column == quint32(length) + 1)
+    if (correct && rule == LineEndMode::Space && expected == kSpace && s.column == quint32(length) + 1)
         entry.symbol = 0;
     s.keystrokeLog.push_back(entry);
     m_observer->keystrokeLogged(entry);
@@ -272,7 +271,7 @@ void TypingEngine::logKeystroke(quint8 typed, qint64 interval)
     // The implicit line end follows only the key that really finishes the line: after
     // a mistyped last character the line is not finished, and a replay must not
     // rebuild that mistype as a line break.
-    if (rule == LineEndAutomatic && correct && length > 0 && s.column == quint32(length)) {
+    if (rule == LineEndMode::Automatic && correct && length > 0 && s.column == quint32(length)) {
         const Printed_sym lineEnd{kImplicitLineEndInterval, 0};
         s.keystrokeLog.push_back(lineEnd);
         m_observer->keystrokeLogged(lineEnd);
@@ -297,11 +296,11 @@ void TypingEngine::correctKey(Mode_2 &s, quint8 expected)
 {
     const bool user = isUser(s);
     TypingText &text = textOf(s);
-    const int rule = lineEndRule(s);
+    const LineEndMode rule = lineEndRule(s);
     const quint32 length = quint32(text.lineLength(0));
-    const bool byEnter = expected == 0 && rule != LineEndAutomatic;
-    const bool bySpace = expected == kSpace && rule == LineEndSpace && s.column == length + 1;
-    const bool automatic = rule == LineEndAutomatic && length == s.column;
+    const bool byEnter = expected == 0 && rule != LineEndMode::Automatic;
+    const bool bySpace = expected == kSpace && rule == LineEndMode::Space && s.column == length + 1;
+    const bool automatic = rule == LineEndMode::Automatic && length == s.column;
 
     if (!byEnter && !bySpace) {
         if (user) {
@@ -365,7 +364,7 @@ void TypingEngine::showNext()
 {
     quint8 next = m_text.charAt(0, m_session.column);
     if (next == 0)
-        next = lineEndRule(m_session) == LineEndSpace ? kSpace : keyboard::kLineEnd;
+        next = lineEndRule(m_session) == LineEndMode::Space ? kSpace : keyboard::kLineEnd;
     const int layout = highlightLayout();
     m_observer->highlightKey(next, layout);
     const int zone = next == keyboard::kLineEnd || next == 0xDF ? 7 : keyboard::fingerOf(next, m_flags.textLayout);
@@ -374,7 +373,7 @@ void TypingEngine::showNext()
 
 void TypingEngine::mistype(Mode_2 &s, quint8 expected, quint8 typed)
 {
-    if (expected == 0 && accountLineEnd() == LineEndSpace)
+    if (expected == 0 && accountLineEnd() == LineEndMode::Space)
         expected = kSpace;
     if (m_flags.problemSession && expected != 0 && m_problemSymbols.contains(char(expected)))
         ++s.problemMistypes;
@@ -420,7 +419,7 @@ void TypingEngine::countFinger(Mode_2 &s, quint8 expected)
 // the expected character (once, not on top of the right-hand count).
 void TypingEngine::opponentMistype(Mode_2 &s, quint8 expected)
 {
-    if (expected == 0 && m_opponentRule == LineEndSpace)
+    if (expected == 0 && m_opponentRule == LineEndMode::Space)
         expected = kSpace;
     if (!m_flags.remotePartner) {
         ++s.rightMistypes;

@@ -91,7 +91,7 @@ int replay(const QString &path)
     flags.textLayout = layout;
     UserRecord account;
     account.layout = qint16(layout);
-    account.lineEndMode = record->header.lineEndFlag != 0 ? 1 : 0;
+    account.lineEndMode = storedLineEndMode(record->header.lineEndFlag != 0 ? LineEndMode::Enter : LineEndMode::Automatic);
     account.speedUnit = 2;
 
     TypingEngine engine(session, opponent, flags, clock, messages, [](int) { return QString(); });

@@ -78,12 +78,12 @@ QString messageText(int n)
 
 // One user, one text, a virtual clock; keys arrive through the typing box.
 struct Typist {
-    explicit Typist(const QByteArray &text, int lineEnd = LineEndAutomatic, int layout = LayoutEng)
+    explicit Typist(const QByteArray &text, LineEndMode lineEnd = LineEndMode::Automatic, int layout = LayoutEng)
     {
         flags.inputMode = InputMode::Text;
         flags.textLayout = layout;
         account.layout = qint16(layout);
-        account.lineEndMode = lineEnd;
+        account.lineEndMode = storedLineEndMode(lineEnd);
         account.speedUnit = 2;
         engine.setPreferences(preferencesOf(&account));
         engine.setObserver(&observer);
@@ -229,7 +229,7 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
 {
     struct Row {
         const char *name;
-        int lineEnd;
+        LineEndMode lineEnd;
         QByteArray keys;
         Log log;
         qint32 leftCorrect, rightCorrect;
@@ -237,19 +237,19 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
     // "ab" then "jk": a and b left, j and k right.
     const Row rows[] = {
         {"automatic: an implicit line end after each line",
-         LineEndAutomatic,
+         LineEndMode::Automatic,
          "abjk",
          {{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}},
          2,
          2},
         {"Enter is logged as 0 and counts for the left hand",
-         LineEndEnter,
+         LineEndMode::Enter,
          QByteArray("ab\0jk", 5),
          {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
          3,
          2},
         {"the closing space is logged as 0 and counts for the right hand",
-         LineEndSpace,
+         LineEndMode::Space,
          "ab jk",
          {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
          2,
@@ -264,10 +264,24 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
         EXPECT_EQ(t.session.leftCorrect, row.leftCorrect);
         EXPECT_EQ(t.session.rightCorrect, row.rightCorrect);
         EXPECT_EQ(t.session.keystrokes, int(row.keys.size()));
-        EXPECT_EQ(t.observer.linesFinished, row.lineEnd == LineEndAutomatic ? 2 : 1);
+        EXPECT_EQ(t.observer.linesFinished, row.lineEnd == LineEndMode::Automatic ? 2 : 1);
         EXPECT_EQ(t.observer.finishedKind, SessionKind::Realization);
         EXPECT_FALSE(t.engine.clockRunning());
         EXPECT_EQ(t.observer.message, "<25>");
+    }
+}
+
+TEST(TypingEngine, AStoredLineEndOutsideTheThreeModesAdvancesAutomatically)
+{
+    for (const qint32 stored : {-1, 3, 7}) {
+        SCOPED_TRACE(stored);
+        Typist t("ab\r\njk");
+        t.account.lineEndMode = stored;
+        t.engine.setPreferences(preferencesOf(&t.account));
+        t.type("abjk");
+        const Log expected{{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}};
+        EXPECT_EQ(t.log(), expected);
+        EXPECT_EQ(t.observer.linesFinished, 2);
     }
 }
 
@@ -282,7 +296,7 @@ TEST(TypingEngine, ImplicitLineEndOnlyAfterTheCorrectLastCharacter)
 
 TEST(TypingEngine, MistypedEnterCountsForTheRightHandAndTheThumbs)
 {
-    Typist t("ab\r\ncd", LineEndEnter);
+    Typist t("ab\r\ncd", LineEndMode::Enter);
     t.type("abx");
     EXPECT_EQ(t.session.rightMistypes, 1);
     EXPECT_EQ(t.session.leftMistypes, 0);

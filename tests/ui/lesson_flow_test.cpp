@@ -335,7 +335,7 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     RecordHeader header;
     header.number = 1;
     header.textName = "library\\eng\\lessons\\les01_4.txt";
-    writeRecord(typed, header, out, LayoutEng, "Anna", 0, l.account().lessons[0].bestTryOn);
+    writeRecord(typed, header, out, LayoutEng, "Anna", LineEndMode::Automatic, l.account().lessons[0].bestTryOn);
     out.close();
 
     l.ctx.windows.show(WindowId::Lesson);
