@@ -157,7 +157,7 @@ void TForm_settings::showValues()
     if (QAbstractButton *b = m_paperButtons->button(v.paperButton))
         b->setChecked(true);
     m_languages->setCurrentRow(v.languageIndex);
-    m_picture->setText(codepage::toUnicode(m_model.pictureFileName(), m_ctx.accounts.currentAccount()->layout));
+    m_picture->setText(codepage::toUnicode(m_model.pictureFileName(), m_ctx.accounts.currentLayout()));
     showSpeedFigures();
     showAccuracyFigures();
     showPlanFigures();
@@ -330,8 +330,7 @@ void TForm_settings::Button1Click()
     if (path.isEmpty())
         return;
     m_model.setPicture(path);
-    m_picture->setText(codepage::toUnicode(
-        m_model.pictureFileName(), m_ctx.accounts.currentAccount() ? m_ctx.accounts.currentAccount()->layout : 0));
+    m_picture->setText(codepage::toUnicode(m_model.pictureFileName(), m_ctx.accounts.currentLayout()));
     remind();
 }
 

@@ -129,14 +129,14 @@ void TForm_main::buildMenus()
             ->setText(QString::fromLatin1(l.caption));
     }
     item(library, "N_Test_exercises", [this] {
-        const UserRecord *a = m_ctx.accounts.currentAccount();
         m_commands->openLibraryFolder(
-            QString::fromLatin1(keyboard::layoutInfo(a ? a->layout : 0).examsFolder) + QStringLiteral("\\"), true);
+            QString::fromLatin1(keyboard::layoutInfo(m_ctx.accounts.currentLayout()).examsFolder) + QStringLiteral("\\"),
+            true);
     });
     item(library, "N_Lessons_exercises", [this] {
-        const UserRecord *a = m_ctx.accounts.currentAccount();
         m_commands->openLibraryFolder(
-            QString::fromLatin1(keyboard::layoutInfo(a ? a->layout : 0).lessonsFolder) + QStringLiteral("\\"), true);
+            QString::fromLatin1(keyboard::layoutInfo(m_ctx.accounts.currentLayout()).lessonsFolder) + QStringLiteral("\\"),
+            true);
     });
     library->addSeparator();
     auto *targets = new QActionGroup(this);

@@ -108,7 +108,7 @@ bool MainCommands::openLibraryFolder(const QString &folder, bool needsAccount)
     if (!confirmLeaveSession())
         return false;
     stopEverything();
-    const int layout = account ? account->layout : LayoutEng;
+    const int layout = m_ctx.accounts.currentLayout();
     m_libraryFolder = joinPath(m_ctx.programFolder, QStringLiteral("library\\") +
                                                         QString::fromLatin1(keyboard::layoutInfo(layout).libraryFolder) +
                                                         QStringLiteral("\\") + folder);

@@ -187,7 +187,7 @@ bool TypingScreen::startSession(const QString &path, SessionKind kind)
         m_textPanel->showLessonStrip(4);
 
     const bool replay = kind == SessionKind::Replay || kind == SessionKind::RaceReplay;
-    const int keyboardLayout = kind == SessionKind::Replay ? m_ctx.typing.flags.textLayout : a ? a->layout : LayoutEng;
+    const int keyboardLayout = kind == SessionKind::Replay ? m_ctx.typing.flags.textLayout : m_ctx.accounts.currentLayout();
     m_keyboardPanel->keyboard()->setKeyboardLayout(keyboardLayout);
     m_keyboardPanel->show();
     m_keyboardPanel->showReplayButtons(replay);
@@ -367,8 +367,7 @@ void TypingScreen::showDrillPanel(bool shown)
 void TypingScreen::showHelpKeyboard(int step, int top)
 {
     ensurePanels();
-    const UserRecord *a = account();
-    const int layout = a ? a->layout : LayoutEng;
+    const int layout = m_ctx.accounts.currentLayout();
     m_helpKeyboard->hideFrames();
     m_helpKeyboard->setKeyboardLayout(layout);
     m_helpKeyboard->showHelpSteps(step);
@@ -385,9 +384,8 @@ void TypingScreen::animateSymbols(const QByteArray &symbols, int top, int lesson
     ensurePanels();
     m_animationSymbols = symbols;
     m_animationIndex = 0;
-    const UserRecord *a = account();
     m_helpKeyboard->hideZoneCovers();
-    m_helpKeyboard->setKeyboardLayout(a ? a->layout : LayoutEng);
+    m_helpKeyboard->setKeyboardLayout(m_ctx.accounts.currentLayout());
     if (lessonNumber < 20) {
         m_helpPanel->adjustSize();
         centreHorizontally(m_helpPanel, top);

@@ -7,6 +7,7 @@
 #include "accounts/userrecord.h"
 #include "base/messagesink.h"
 #include "engine/mode2.h"
+#include "keyboard/layouts.h"
 #include "support/testfolders.h"
 
 #include <QCryptographicHash>
@@ -235,6 +236,19 @@ TEST_F(StoreTest, SelectionStaysInsideTheTable)
     EXPECT_EQ(store.currentIndex(), 2);
     store.currentAccount()->trainingCount = 7; // updates land in the table itself
     EXPECT_EQ(store.accounts()[2].trainingCount, 7);
+}
+
+TEST_F(StoreTest, CurrentLayoutIsTheSelectedAccountsOrUsQwertyWithoutOne)
+{
+    EXPECT_EQ(store.currentLayout(), LayoutEng);
+    UserRecord russian = named("Ivan"), german = named("Jan");
+    russian.layout = LayoutRus;
+    german.layout = LayoutGer;
+    writeUsers(encodeAll({russian, german}));
+    store.loadAccounts();
+    EXPECT_EQ(store.currentLayout(), LayoutRus);
+    store.selectAccount(1);
+    EXPECT_EQ(store.currentLayout(), LayoutGer);
 }
 
 TEST(StoreLock, SecondLockOnTheSameFolderIsRefusedUntilReleased)

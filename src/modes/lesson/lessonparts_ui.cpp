@@ -27,8 +27,7 @@ namespace quindle::lesson {
 
 int accountLayout(const AppContext &ctx)
 {
-    const UserRecord *a = ctx.accounts.currentAccount();
-    return a ? a->layout : LayoutEng;
+    return ctx.accounts.currentLayout();
 }
 
 void hideLessonHelp(AppContext &ctx)

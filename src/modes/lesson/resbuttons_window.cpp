@@ -80,12 +80,11 @@ void TForm_res::BitBtn3Click()
         m_ctx.messages.information(lesson::fillPlaceholders(message(74), {shown}));
         return;
     }
-    const UserRecord *a = account();
     // The preview is a window of its own; this one stays below it meanwhile.
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    showLessonReport(m_ctx, m_resultRecordPath, m_evaluatedLesson + 1, a ? a->layout : 0);
+    showLessonReport(m_ctx, m_resultRecordPath, m_evaluatedLesson + 1, m_ctx.accounts.currentLayout());
     if (onTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
