@@ -236,24 +236,18 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
     };
     // "ab" then "jk": a and b left, j and k right.
     const Row rows[] = {
-        {"automatic: an implicit line end after each line",
-         LineEndMode::Automatic,
-         "abjk",
-         {{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}},
-         2,
-         2},
-        {"Enter is logged as 0 and counts for the left hand",
-         LineEndMode::Enter,
-         QByteArray("ab\0jk", 5),
-         {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
-         3,
-         2},
-        {"the closing space is logged as 0 and counts for the right hand",
-         LineEndMode::Space,
-         "ab jk",
-         {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
-         2,
-         3},
+        {.name = "automatic: an implicit line end after each line",
+         .lineEnd = LineEndMode::Automatic, .keys = "abjk",
+         .log = {{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}},
+         .leftCorrect = 2, .rightCorrect = 2},
+        {.name = "Enter is logged as 0 and counts for the left hand",
+         .lineEnd = LineEndMode::Enter, .keys = QByteArray("ab\0jk", 5),
+         .log = {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
+         .leftCorrect = 3, .rightCorrect = 2},
+        {.name = "the closing space is logged as 0 and counts for the right hand",
+         .lineEnd = LineEndMode::Space, .keys = "ab jk",
+         .log = {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
+         .leftCorrect = 2, .rightCorrect = 3},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -414,28 +408,26 @@ TEST(SessionStatistics, FrequentMistypes)
     };
     struct Row {
         const char *name;
-        int layout;
-        std::vector<Count> left, right;
+        int layout = LayoutEng;
+        std::vector<Count> left{}, right{};
         const char *leftLabel, *rightLabel, *common;
     };
     const Row rows[] = {
-        {"single mistypes are never frequent", LayoutEng, {{'a', 1}, {'s', 1}}, {{'j', 1}}, "prev", "prev", "no \\ no"},
-        {"two left and one right",
-         LayoutEng,
-         {{'s', 2}, {'a', 3}},
-         {{'j', 2}},
-         "\"a\"  \"s\"",
-         "\"j\"",
-         "\"a\" \\ \"j\""},
-        {"a new best does not push the old one down",
-         LayoutEng,
-         {{'q', 2}, {'a', 5}},
-         {},
-         "\"a\"",
-         "prev",
-         "\"a\" \\ no"},
-        {"best then second in row order", LayoutEng, {{'q', 5}, {'a', 2}}, {}, "\"q\"  \"a\"", "prev", "\"q\" \\ no"},
-        {"German row", LayoutGer, {}, {{quint8(0xF6), 2}}, "prev", "\"\u00f6\"", "no \\ \"\u00f6\""},
+        {.name = "single mistypes are never frequent",
+         .left = {{'a', 1}, {'s', 1}}, .right = {{'j', 1}},
+         .leftLabel = "prev", .rightLabel = "prev", .common = "no \\ no"},
+        {.name = "two left and one right",
+         .left = {{'s', 2}, {'a', 3}}, .right = {{'j', 2}},
+         .leftLabel = "\"a\"  \"s\"", .rightLabel = "\"j\"", .common = "\"a\" \\ \"j\""},
+        {.name = "a new best does not push the old one down",
+         .left = {{'q', 2}, {'a', 5}},
+         .leftLabel = "\"a\"", .rightLabel = "prev", .common = "\"a\" \\ no"},
+        {.name = "best then second in row order",
+         .left = {{'q', 5}, {'a', 2}},
+         .leftLabel = "\"q\"  \"a\"", .rightLabel = "prev", .common = "\"q\" \\ no"},
+        {.name = "German row",
+         .layout = LayoutGer, .right = {{quint8(0xF6), 2}},
+         .leftLabel = "prev", .rightLabel = "\"\u00f6\"", .common = "no \\ \"\u00f6\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
