@@ -54,23 +54,23 @@ void keystrokes(const char *name, const QByteArray &text, int count)
     RecordingMessageSink messages;
     Mode_2 session, opponent;
     SessionFlags flags;
-    flags.inputMode = 2;
+    flags.inputMode = InputMode::Text;
     flags.textLayout = LayoutEng;
     UserRecord account;
     account.layout = LayoutEng;
-    account.lineEndMode = LineEndEnter;
+    account.lineEndMode = storedLineEndMode(LineEndMode::Enter);
     account.speedUnit = 2;
     TypingEngine engine(session, opponent, flags, clock, messages, [](int n) { return QString::number(n); });
     engine.setPreferences(preferencesOf(&account));
     engine.text().setBytes(text);
-    engine.beginSession(KindRealization);
+    engine.beginSession(SessionKind::Realization);
 
     std::vector<double> costs;
     costs.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         if (session.typedSymbols >= session.totalSymbols) { // small texts: start again
             engine.text().setBytes(text);
-            engine.beginSession(KindRealization);
+            engine.beginSession(SessionKind::Realization);
         }
         quint8 next = engine.text().charAt(0, session.column);
         if (i % 20 == 7)
@@ -108,7 +108,7 @@ int main()
         SessionFlags flags;
         TypingEngine engine(session, opponent, flags, clock, messages, [](int) { return QString(); });
         const auto t0 = Clock_t::now();
-        engine.startSession(path, KindRealization);
+        engine.startSession(path, SessionKind::Realization);
         const auto t1 = Clock_t::now();
         loads.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }

@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     ctx.accounts.setAccountActive(true);
     TForm_main main(ctx);
     main.show();
-    ctx.typing.flags.inputMode = 2;
+    ctx.typing.flags.inputMode = InputMode::Text;
 
     std::printf("%-8s %14s %14s %16s\n", "text", "median us/key", "p99 us/key", "session start ms");
     for (const qsizetype size : {qsizetype(1024), qsizetype(100 * 1024), qsizetype(1024 * 1024)}) {
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
         f.write(text);
         f.close();
         const auto t0 = Steady::now();
-        main.typingScreen()->startSession(path, KindRealization);
+        main.typingScreen()->startSession(path, SessionKind::Realization);
         QCoreApplication::processEvents();
         const double startMs = std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
 

@@ -5,11 +5,28 @@
 
 namespace quindle {
 
+LineEndMode lineEndModeFromStored(qint32 stored)
+{
+    switch (stored) {
+    case qint32(LineEndMode::Enter):
+        return LineEndMode::Enter;
+    case qint32(LineEndMode::Space):
+        return LineEndMode::Space;
+    default:
+        return LineEndMode::Automatic;
+    }
+}
+
+qint32 storedLineEndMode(LineEndMode mode)
+{
+    return qint32(mode);
+}
+
 TypingPreferences preferencesOf(const UserRecord &account)
 {
     TypingPreferences p;
     p.layout = account.layout;
-    p.lineEndMode = account.lineEndMode;
+    p.lineEndMode = lineEndModeFromStored(account.lineEndMode);
     p.soundMistype = account.soundMistype != 0;
     p.speedUnit = SpeedUnit(account.speedUnit);
     return p;

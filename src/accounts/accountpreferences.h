@@ -9,6 +9,10 @@ namespace quindle {
 
 struct UserRecord;
 
+// The stored "End of string" setting; a value outside the three modes reads as automatic.
+LineEndMode lineEndModeFromStored(qint32 stored);
+qint32 storedLineEndMode(LineEndMode mode);
+
 TypingPreferences preferencesOf(const UserRecord &account);
 // None without an account.
 OptionalPreferences preferencesOf(const UserRecord *account);

@@ -4,6 +4,7 @@
 
 #include "accounts/planweek.h"
 #include "base/messagesink.h"
+#include "keyboard/layouts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -142,6 +143,12 @@ const UserRecord *AccountStore::currentAccount() const
 {
     return m_currentIndex >= 0 && m_currentIndex < int(m_accounts.size()) ? &m_accounts[size_t(m_currentIndex)]
                                                                           : nullptr;
+}
+
+int AccountStore::currentLayout() const
+{
+    const UserRecord *a = currentAccount();
+    return a ? a->layout : LayoutEng;
 }
 
 } // namespace quindle

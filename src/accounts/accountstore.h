@@ -54,6 +54,8 @@ class AccountStore
     // Null when the table is empty.
     UserRecord *currentAccount();
     const UserRecord *currentAccount() const;
+    // The current account's keyboard layout; US QWERTY when the table is empty.
+    int currentLayout() const;
     int currentIndex() const { return m_currentIndex; }
 
     int planDay() const { return m_planDay; }

@@ -51,7 +51,7 @@ void AppContext::notifyAccountChanged()
     }
 }
 
-void AppContext::playSound(int code)
+void AppContext::playSound(SoundCode code)
 {
     // The keys of a replay session are the replay's: they click by the replay switch.
     const bool replayRunning = typing.replayRunning();

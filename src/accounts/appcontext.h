@@ -76,7 +76,7 @@ public:
     void notifyAccountChanged();
 
     // Plays a sound of the table under the current account's switches.
-    void playSound(int code);
+    void playSound(SoundCode code);
     // The language the windows are localised with: the open account's, else the default.
     int interfaceLanguageId() const;
 

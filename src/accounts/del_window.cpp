@@ -119,7 +119,7 @@ void TForm_del::FormShow()
 
 void TForm_del::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     AccountRemoval removal;
     removal.removeArchive = m_removeArchive->isChecked();
     removal.removeAccount = m_removeAccount->isChecked();
@@ -132,7 +132,7 @@ void TForm_del::BitBtn1Click()
 
 void TForm_del::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::Accounts);
 }

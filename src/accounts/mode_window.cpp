@@ -332,7 +332,7 @@ void TForm_mode::ComboBox3Change()
 
 void TForm_mode::SpeedButtonClick(int mode)
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_menu.select(mode);
     showMode();
 }
@@ -351,7 +351,7 @@ void TForm_mode::SpeedButton_downClick()
 
 void TForm_mode::BitBtn4Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     const WindowId target = m_menu.startTarget();
     // A mode whose window is not part of the program leaves the menu as it is.
     if (!m_ctx.windows.has(target))
@@ -362,7 +362,7 @@ void TForm_mode::BitBtn4Click()
 
 void TForm_mode::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (!m_ctx.windows.has(WindowId::Settings))
         return;
     m_ctx.windows.show(WindowId::Settings);
@@ -371,7 +371,7 @@ void TForm_mode::BitBtn2Click()
 
 void TForm_mode::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_ctx.accounts.saveAccounts();
     m_planClock->stop();
     hide();

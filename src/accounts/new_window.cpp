@@ -419,7 +419,7 @@ bool TForm_new::leaveStep1()
 
 void TForm_new::BitBtn_nextClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     const int step = m_wizard.step();
     if (step == 1 && !leaveStep1())
         return;
@@ -441,14 +441,14 @@ void TForm_new::BitBtn_nextClick()
 
 void TForm_new::BitBtn_backClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_wizard.setStep(m_wizard.step() - 1);
     showStep();
 }
 
 void TForm_new::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     const int language = m_languages->currentRow();
     if (language < 0 || !m_languages->currentItem()->isSelected()) {
         m_ctx.messages.warning(message(W::MsgNoLanguage));
@@ -475,7 +475,7 @@ void TForm_new::BitBtn1Click()
 
 void TForm_new::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_timer->stop();
     hide();
     m_ctx.windows.show(WindowId::Accounts);

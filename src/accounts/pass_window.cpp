@@ -84,7 +84,7 @@ void TForm_pass::FormShow()
 
 void TForm_pass::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (!m_delay->isActive())
         m_delay->start(kCheckDelayMs);
 }
@@ -97,7 +97,7 @@ void TForm_pass::checkEntered()
 
 void TForm_pass::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_delay->stop();
     hide();
 }

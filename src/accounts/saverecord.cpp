@@ -1,7 +1,7 @@
 #include "accounts/saverecord.h"
 
 #include "base/logging.h"
-
+#include "accounts/accountpreferences.h"
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
 #include "engine/mode2.h"
@@ -16,7 +16,7 @@ bool saveRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, Use
                 const StoredDate &savedAt)
 {
     finishSession(account, planDay, session, savedAt);
-    writeRecord(session, header, out, account.layout, account.name, account.lineEndMode, savedAt);
+    writeRecord(session, header, out, account.layout, account.name, lineEndModeFromStored(account.lineEndMode), savedAt);
     qCDebug(log::records) << "record of" << session.keystrokeLog.size() << "keystrokes written";
     if (auto *file = qobject_cast<QFileDevice *>(&out))
         return file->error() == QFileDevice::NoError;

@@ -459,34 +459,34 @@ void TForm_user::fillChart(const AccountFigures &f)
 
 void TForm_user::PageControl1Change(int page)
 {
-    m_ctx.playSound(6);
+    m_ctx.playSound(SoundCode::TabChange);
     m_ctx.status->setStatusPanel(3, message(page));
 }
 
 void TForm_user::BitBtn_selClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (AccountOpening(m_ctx).openForTraining())
         hide();
 }
 
 void TForm_user::BitBtn_statClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (AccountOpening(m_ctx).openForArchive())
         hide();
 }
 
 void TForm_user::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::NewAccount);
 }
 
 void TForm_user::BitBtn_delClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (!m_ctx.accounts.currentAccount())
         return;
     hide();
@@ -495,7 +495,7 @@ void TForm_user::BitBtn_delClick()
 
 void TForm_user::BitBtn_exitClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     if (m_exit)
         m_exit();

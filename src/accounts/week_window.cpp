@@ -272,7 +272,7 @@ void TForm_week::writeComments()
 
 void TForm_week::BitBtn3Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::ModeMenu);
 }

@@ -10,53 +10,54 @@ namespace quindle {
 SoundBoard::SoundBoard(const QString &programFolder, SoundSink &sink)
     : m_sink(sink)
 {
-    const auto set = [&](int code, const char *relative) {
+    const auto set = [&](SoundCode code, const char *relative) {
         m_paths[size_t(code)] = joinPath(programFolder, QString::fromLatin1(relative));
     };
-    set(CorrectSymbol, "sounds\\but1.wav");
-    set(StartBeep, "sounds\\Beep.wav");
-    set(StartBeepLast, "sounds\\Beep2.wav");
-    set(MenuButton, "sounds\\click.wav");
-    set(TabChange, "sounds\\fp.wav");
-    set(LessonNormal, "sounds\\lesson_n.wav");
-    set(LessonGood, "sounds\\lesson_g.wav");
-    set(RaceLost, "sounds\\lose_e.wav");
-    set(RaceWon, "sounds\\win_ex_g.wav");
+    set(SoundCode::CorrectSymbol, "sounds\\but1.wav");
+    set(SoundCode::StartBeep, "sounds\\Beep.wav");
+    set(SoundCode::StartBeepLast, "sounds\\Beep2.wav");
+    set(SoundCode::MenuButton, "sounds\\click.wav");
+    set(SoundCode::TabChange, "sounds\\fp.wav");
+    set(SoundCode::LessonNormal, "sounds\\lesson_n.wav");
+    set(SoundCode::LessonGood, "sounds\\lesson_g.wav");
+    set(SoundCode::RaceLost, "sounds\\lose_e.wav");
+    set(SoundCode::RaceWon, "sounds\\win_ex_g.wav");
 }
 
-QString SoundBoard::pathOf(int code) const
+QString SoundBoard::pathOf(SoundCode code) const
 {
-    if (code < 0 || code >= int(m_paths.size()))
+    const int slot = int(code);
+    if (slot < 0 || slot >= int(m_paths.size()))
         return {};
-    return m_paths[size_t(code)];
+    return m_paths[size_t(slot)];
 }
 
-bool SoundBoard::isAudible(int code, const SoundSwitches *switches, bool replayRunning)
+bool SoundBoard::isAudible(SoundCode code, const SoundSwitches *switches, bool replayRunning)
 {
     if (!switches)
-        return code == MenuButton || code == TabChange;
+        return code == SoundCode::MenuButton || code == SoundCode::TabChange;
     switch (code) {
-    case CorrectSymbol:
+    case SoundCode::CorrectSymbol:
         return replayRunning ? switches->soundCorrectReplay : switches->soundCorrect;
-    case StartBeep:
-    case StartBeepLast:
+    case SoundCode::StartBeep:
+    case SoundCode::StartBeepLast:
         return true;
-    case MenuButton:
+    case SoundCode::MenuButton:
         return switches->soundMenuButton;
-    case TabChange:
+    case SoundCode::TabChange:
         return switches->soundTab;
-    case LessonNormal:
-    case LessonGood:
-    case RaceWon:
+    case SoundCode::LessonNormal:
+    case SoundCode::LessonGood:
+    case SoundCode::RaceWon:
         return switches->soundVictory;
-    case RaceLost:
+    case SoundCode::RaceLost:
         return switches->soundLoss;
     default:
         return false;
     }
 }
 
-void SoundBoard::playSound(int code, const SoundSwitches *switches, bool replayRunning)
+void SoundBoard::playSound(SoundCode code, const SoundSwitches *switches, bool replayRunning)
 {
     const QString path = pathOf(code);
     if (path.isEmpty() || !isAudible(code, switches, replayRunning))

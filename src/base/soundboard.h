@@ -2,6 +2,8 @@
 // The program's sound effects: a request carries a code, the current account's sound
 // switches decide whether it is heard, and the file is played through a SoundSink.
 
+#include "base/soundcode.h"
+
 #include <QString>
 #include <array>
 
@@ -21,28 +23,16 @@ struct SoundSwitches {
 
 class SoundBoard {
 public:
-    enum Code {
-        CorrectSymbol = 0,
-        StartBeep = 1,
-        StartBeepLast = 2,
-        MenuButton = 5,
-        TabChange = 6,
-        LessonNormal = 7,
-        LessonGood = 8,
-        RaceLost = 9,
-        RaceWon = 10,
-    };
-
     // programFolder: platform path ending in '/'.
     SoundBoard(const QString &programFolder, SoundSink &sink);
 
     // switches: the account's switches, or null when no account table is loaded (then
     // only the menu-button and tab sounds are heard).
-    void playSound(int code, const SoundSwitches *switches, bool replayRunning);
+    void playSound(SoundCode code, const SoundSwitches *switches, bool replayRunning);
 
     // The file of a code; empty for a code without a sound.
-    QString pathOf(int code) const;
-    static bool isAudible(int code, const SoundSwitches *switches, bool replayRunning);
+    QString pathOf(SoundCode code) const;
+    static bool isAudible(SoundCode code, const SoundSwitches *switches, bool replayRunning);
 
 private:
     std::array<QString, 11> m_paths;

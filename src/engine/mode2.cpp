@@ -4,7 +4,7 @@
 
 namespace quindle {
 
-void Mode_2::reset(qint32 total, qint32 newKind)
+void Mode_2::reset(qint32 total, SessionKind newKind)
 {
     totalSymbols = total;
     typedSymbols = 0;
@@ -16,7 +16,7 @@ void Mode_2::reset(qint32 total, qint32 newKind)
     speedSamples.fill(0);
 
     // Replays run on the log that loadRecord has just filled.
-    if (newKind != KindReplay && newKind != KindRaceReplay)
+    if (newKind != SessionKind::Replay && newKind != SessionKind::RaceReplay)
         keystrokeLog.clear();
 
     speedMessageOn = 0;
@@ -45,7 +45,7 @@ void Mode_2::reset(qint32 total, qint32 newKind)
     leftTimeMs = 0;
     rightTimeMs = 0;
 
-    if (newKind == KindRace || newKind == KindRaceReplay) {
+    if (newKind == SessionKind::Race || newKind == SessionKind::RaceReplay) {
         opponentPos = 0;
         opponentLine = 0;
         opponentCount = 0;
@@ -59,7 +59,7 @@ void Mode_2::reset(qint32 total, qint32 newKind)
 
 void Mode_2::resetRace(double speed, qint32 bonus, qint32 faultStart, double accelMax, qint32 layout, bool live)
 {
-    reset(totalSymbols, live ? KindRace : KindRaceReplay);
+    reset(totalSymbols, live ? SessionKind::Race : SessionKind::RaceReplay);
     opponentSpeed = speed;
     opponentBonus = bonus;
     opponentFaultStart = faultStart;

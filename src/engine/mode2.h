@@ -21,7 +21,7 @@ struct Mode_2 {
     static constexpr quint32 kNoTick = 0xFFFFFFFFu;
 
     qint32 recordedLineEnd = 0;
-    qint32 kind = KindIdle;
+    SessionKind kind = SessionKind::Idle;
     quint8 paused = 0;
     qint32 totalSymbols = 0;
     qint32 typedSymbols = 0;
@@ -72,8 +72,8 @@ struct Mode_2 {
 
     qint32 problemMistypes = 0;
 
-    // Prepares the session for a new text. Replays (kinds 5 and 7) keep the loaded log.
-    void reset(qint32 totalSymbols, qint32 kind);
+    // Prepares the session for a new text. Replays keep the loaded log.
+    void reset(qint32 totalSymbols, SessionKind kind);
     void resetRace(double opponentSpeed, qint32 bonus, qint32 faultStart, double accelMax, qint32 layout, bool live);
     void clearMistypeCounters();
 };

@@ -33,9 +33,9 @@ QByteArray encodeEntries(const std::vector<Printed_sym> &entries)
 } // namespace
 
 void writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, int accountLayout,
-                 const QByteArray &accountName, int lineEndSetting, const StoredDate &savedAt)
+                 const QByteArray &accountName, LineEndMode lineEndSetting, const StoredDate &savedAt)
 {
-    header.lineEndFlag = (lineEndSetting == 1 || lineEndSetting == 2) ? 1 : 0;
+    header.lineEndFlag = lineEndSetting != LineEndMode::Automatic ? 1 : 0;
     header.layout = accountLayout;
     header.userName = accountName;
     header.totalSymbols = session.totalSymbols;

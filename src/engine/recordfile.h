@@ -3,6 +3,7 @@
 // Problem-symbols records, a 232-byte trailer. Paths are in platform form.
 
 #include "base/storeddate.h"
+#include "engine/lineendmode.h"
 #include "engine/printedsym.h"
 #include "engine/problemsettings.h"
 #include "engine/recordheader.h"
@@ -26,9 +27,9 @@ struct RecordFile {
 
 // Fills the header fields that come from the session and the account, then writes
 // the header and the keystroke log. The caller writes the trailer, if any.
-// lineEndSetting: the account's line-end setting (0 = lines advance automatically).
+// lineEndSetting: the account's line-end setting.
 void writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, int accountLayout,
-                 const QByteArray &accountName, int lineEndSetting, const StoredDate &savedAt);
+                 const QByteArray &accountName, LineEndMode lineEndSetting, const StoredDate &savedAt);
 
 // Reads and checks a whole record; nothing (and a one-line reason in *error) when the
 // file is missing, not a file, too short or holds fewer entries than it claims.

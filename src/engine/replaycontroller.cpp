@@ -23,7 +23,7 @@ ReplayController::ReplayController(TypingEngine &engine, Mode_2 &session, Mode_2
                           [this] {
                               // The engine reached the end of the text.
                               m_timer->stop();
-                              if (m_session.kind == KindReplay || m_session.kind == KindRaceReplay) {
+                              if (m_session.kind == SessionKind::Replay || m_session.kind == SessionKind::RaceReplay) {
                                   m_finished = true;
                                   if (m_callbacks.finished)
                                       m_callbacks.finished();
@@ -98,7 +98,7 @@ bool ReplayController::play()
     }
     m_timer->start(delay);
     m_engine.startClock();
-    if (m_session.kind == KindRaceReplay && m_callbacks.opponentPlay)
+    if (m_session.kind == SessionKind::RaceReplay && m_callbacks.opponentPlay)
         m_callbacks.opponentPlay();
     if (m_callbacks.statusHint)
         m_callbacks.statusHint(m_engine.mainMessage(40));

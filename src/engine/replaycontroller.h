@@ -30,8 +30,8 @@ class ReplayController
         std::function<void()> hintStopped;
         std::function<void(const QString &)> statusHint;
         std::function<void()> finished;      // every entry replayed, or the text done
-        std::function<void()> opponentPlay;  // kind 7: start the opponent
-        std::function<void()> opponentPause; // kind 7: pauseStart for the opponent, its timer stopped
+        std::function<void()> opponentPlay;  // race replay: start the opponent
+        std::function<void()> opponentPause; // race replay: pauseStart for the opponent, its timer stopped
         std::function<void()> opponentTimingReset;
         std::function<void()> stopOtherTimers;  // race timer and Timer_start
         std::function<void()> restartRequested; // start the replay session again
@@ -46,7 +46,7 @@ class ReplayController
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
     void setStartLightsRunning(bool running) { m_startLightsRunning = running; }
 
-    // After the session of kind 5 or 7 was started on the record's text.
+    // After the replay or race replay session was started on the record's text.
     void sessionStarted();
     // "Start Replay"; false when ignored (start lights, already playing, finished).
     bool play();

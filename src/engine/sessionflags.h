@@ -3,8 +3,16 @@
 
 namespace quindle {
 
+// What the typing box's keys go to.
+enum class InputMode {
+    None,        // keys are ignored
+    LessonDrill, // the single-symbol drill of a lesson
+    ExamDrill,   // the single-symbol drill of an exam
+    Text,        // typing a text
+};
+
 struct SessionFlags {
-    int inputMode = 0;          // 1 lesson drill, 8 exam drill, 2 text typing, else ignored
+    InputMode inputMode = InputMode::None;
     bool typingEnabled = true;  // input is evaluated only while set
     int textLayout = 1;         // LayoutId of the text being typed
     bool problemSession = false;

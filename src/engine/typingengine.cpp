@@ -22,17 +22,16 @@ namespace quindle
 namespace
 {
 
-constexpr int kCorrectSound = 0;
 constexpr qint32 kImplicitLineEndInterval = 30;
 constexpr quint8 kSpace = ' ';
 
-bool isReplayKind(int kind)
+bool isReplayKind(SessionKind kind)
 {
-    return kind == KindReplay || kind == KindRaceReplay;
+    return kind == SessionKind::Replay || kind == SessionKind::RaceReplay;
 }
-bool isRaceKind(int kind)
+bool isRaceKind(SessionKind kind)
 {
-    return kind == KindRace || kind == KindRaceReplay;
+    return kind == SessionKind::Race || kind == SessionKind::RaceReplay;
 }
 
 // Per-symbol counter of an expected character; a line end shares slot 7 (the slot of
@@ -78,18 +77,17 @@ int TypingEngine::accountLayout() const
     return m_prefs ? m_prefs->layout : m_flags.textLayout;
 }
 
-int TypingEngine::accountLineEnd() const
+LineEndMode TypingEngine::accountLineEnd() const
 {
-    const int mode = m_prefs ? m_prefs->lineEndMode : 0;
-    return (mode == LineEndEnter || mode == LineEndSpace) ? mode : LineEndAutomatic;
+    return m_prefs ? m_prefs->lineEndMode : LineEndMode::Automatic;
 }
 
-int TypingEngine::lineEndRule(const Mode_2 &s) const
+LineEndMode TypingEngine::lineEndRule(const Mode_2 &s) const
 {
     if (!isUser(s))
         return m_opponentRule;
     if (isReplayKind(s.kind))
-        return s.recordedLineEnd != 0 ? LineEndEnter : LineEndAutomatic;
+        return s.recordedLineEnd != 0 ? LineEndMode::Enter : LineEndMode::Automatic;
     return accountLineEnd();
 }
 
@@ -97,7 +95,7 @@ int TypingEngine::highlightLayout() const
 {
     if (isRaceKind(m_session.kind))
         return m_session.keyboardLayout;
-    if (m_flags.freeTextSession || m_session.kind == KindReplay)
+    if (m_flags.freeTextSession || m_session.kind == SessionKind::Replay)
         return m_flags.textLayout;
     return accountLayout();
 }
@@ -129,7 +127,7 @@ void TypingEngine::showMainMessage(int number, MessageStyle style)
 quint8 TypingEngine::expectedFor(Mode_2 &s)
 {
     quint8 expected = textOf(s).charAt(0, s.column);
-    if (expected == 0 && !isReplayKind(s.kind) && lineEndRule(s) == LineEndSpace)
+    if (expected == 0 && !isReplayKind(s.kind) && lineEndRule(s) == LineEndMode::Space)
         expected = kSpace;
     return expected;
 }
@@ -141,7 +139,7 @@ int TypingEngine::countTextSymbols(const QString &path)
     return quindle::countTextSymbols(m_text, fsPath(path), m_messages);
 }
 
-bool TypingEngine::startSession(const QString &path, int kind)
+bool TypingEngine::startSession(const QString &path, SessionKind kind)
 {
     stopClock();
     const QString stored = path.startsWith(QLatin1String("li")) ? m_programFolder + path : path;
@@ -158,7 +156,7 @@ bool TypingEngine::startSession(const QString &path, int kind)
     return true;
 }
 
-void TypingEngine::beginSession(int kind)
+void TypingEngine::beginSession(SessionKind kind)
 {
     stopClock();
     m_chartScale = 5;
@@ -166,19 +164,19 @@ void TypingEngine::beginSession(int kind)
     m_session.fingerMistypes.fill(0);
     const int total = int(qMin<qint64>(m_text.totalSymbols(), std::numeric_limits<int>::max()));
     qCDebug(log::engine) << "session of kind" << int(kind) << "on" << total << "symbols";
-    if (kind != KindRace && kind != KindRaceReplay)
+    if (kind != SessionKind::Race && kind != SessionKind::RaceReplay)
         m_session.reset(total, kind);
     else
         m_session.kind = kind;
-    if (lineEndRule(m_session) == LineEndAutomatic)
+    if (lineEndRule(m_session) == LineEndMode::Automatic)
         m_text.dropEmptyLines();
     m_observer->textLoaded(m_text, m_flags.textLayout);
 
-    if (kind == KindRealization)
+    if (kind == SessionKind::Realization)
         showMainMessage(m_flags.examStage == 2 ? 12 : m_flags.freeTextSession ? 14 : 13);
     else if (isReplayKind(kind))
         showMainMessage(16);
-    else if (kind == KindImprovisation)
+    else if (kind == SessionKind::Improvisation)
         showMainMessage(17);
 
     m_observer->elapsedTimeChanged(QStringLiteral("00:00"));
@@ -212,16 +210,16 @@ void TypingEngine::onTypingBoxChanged(quint8 typed)
 {
     if (!m_flags.typingEnabled || (m_replayRunning && m_replayRunning()))
         return;
-    if (m_flags.inputMode == 2)
+    if (m_flags.inputMode == InputMode::Text)
         onTextKey(typed);
-    else if (m_flags.inputMode == 1 || m_flags.inputMode == 8)
+    else if (m_flags.inputMode == InputMode::LessonDrill || m_flags.inputMode == InputMode::ExamDrill)
         onDrillKey(typed);
 }
 
 void TypingEngine::onTextKey(quint8 typed)
 {
     Mode_2 &s = m_session;
-    if (s.kind == KindRace)
+    if (s.kind == SessionKind::Race)
         m_observer->raceKeystroke();
     const quint32 now = m_clock.tickMs();
     if (s.lastInputTick == Mode_2::kNoTick)
@@ -239,7 +237,7 @@ void TypingEngine::onTextKey(quint8 typed)
         interval = 30;
     s.lastInputTick = now;
 
-    if (s.kind != KindReplay)
+    if (s.kind != SessionKind::Replay)
         logKeystroke(typed, interval);
 
     if (m_flags.remotePartner && !m_observer->sendKeystroke(qint32(qMin<qint64>(interval, INT_MAX)), typed)) {
@@ -265,10 +263,10 @@ void TypingEngine::logKeystroke(quint8 typed, qint64 interval)
     if (stored == 0)
         stored = correct ? 2 : 1;
 
-    const int rule = accountLineEnd();
+    const LineEndMode rule = accountLineEnd();
     const int length = m_text.lineLength(0);
     Printed_sym entry{stored, typed};
-    if (correct && rule == LineEndSpace && expected == kSpace && s.column == quint32(length) + 1)
+    if (correct && rule == LineEndMode::Space && expected == kSpace && s.column == quint32(length) + 1)
         entry.symbol = 0;
     s.keystrokeLog.push_back(entry);
     m_observer->keystrokeLogged(entry);
@@ -276,7 +274,7 @@ void TypingEngine::logKeystroke(quint8 typed, qint64 interval)
     // The implicit line end follows only the key that really finishes the line: after
     // a mistyped last character the line is not finished, and a replay must not
     // rebuild that mistype as a line break.
-    if (rule == LineEndAutomatic && correct && length > 0 && s.column == quint32(length)) {
+    if (rule == LineEndMode::Automatic && correct && length > 0 && s.column == quint32(length)) {
         const Printed_sym lineEnd{kImplicitLineEndInterval, 0};
         s.keystrokeLog.push_back(lineEnd);
         m_observer->keystrokeLogged(lineEnd);
@@ -301,15 +299,15 @@ void TypingEngine::correctKey(Mode_2 &s, quint8 expected)
 {
     const bool user = isUser(s);
     TypingText &text = textOf(s);
-    const int rule = lineEndRule(s);
+    const LineEndMode rule = lineEndRule(s);
     const quint32 length = quint32(text.lineLength(0));
-    const bool byEnter = expected == 0 && rule != LineEndAutomatic;
-    const bool bySpace = expected == kSpace && rule == LineEndSpace && s.column == length + 1;
-    const bool automatic = rule == LineEndAutomatic && length == s.column;
+    const bool byEnter = expected == 0 && rule != LineEndMode::Automatic;
+    const bool bySpace = expected == kSpace && rule == LineEndMode::Space && s.column == length + 1;
+    const bool automatic = rule == LineEndMode::Automatic && length == s.column;
 
     if (!byEnter && !bySpace) {
         if (user) {
-            m_observer->soundRequested(kCorrectSound);
+            m_observer->soundRequested(SoundCode::CorrectSymbol);
             m_observer->characterTyped(int(s.column) - 1, displayChar(expected));
         }
         ++s.column;
@@ -369,7 +367,7 @@ void TypingEngine::showNext()
 {
     quint8 next = m_text.charAt(0, m_session.column);
     if (next == 0)
-        next = lineEndRule(m_session) == LineEndSpace ? kSpace : keyboard::kLineEnd;
+        next = lineEndRule(m_session) == LineEndMode::Space ? kSpace : keyboard::kLineEnd;
     const int layout = highlightLayout();
     m_observer->highlightKey(next, layout);
     const int zone = next == keyboard::kLineEnd || next == 0xDF ? 7 : keyboard::fingerOf(next, m_flags.textLayout);
@@ -378,7 +376,7 @@ void TypingEngine::showNext()
 
 void TypingEngine::mistype(Mode_2 &s, quint8 expected, quint8 typed)
 {
-    if (expected == 0 && accountLineEnd() == LineEndSpace)
+    if (expected == 0 && accountLineEnd() == LineEndMode::Space)
         expected = kSpace;
     if (m_flags.problemSession && expected != 0 && m_problemSymbols.contains(char(expected)))
         ++s.problemMistypes;
@@ -424,7 +422,7 @@ void TypingEngine::countFinger(Mode_2 &s, quint8 expected)
 // the expected character (once, not on top of the right-hand count).
 void TypingEngine::opponentMistype(Mode_2 &s, quint8 expected)
 {
-    if (expected == 0 && m_opponentRule == LineEndSpace)
+    if (expected == 0 && m_opponentRule == LineEndMode::Space)
         expected = kSpace;
     if (!m_flags.remotePartner) {
         ++s.rightMistypes;
@@ -456,9 +454,9 @@ void TypingEngine::endOfText(Mode_2 &s)
     if (m_stopReplay)
         m_stopReplay();
     m_observer->raceTimerStopped();
-    if (m_flags.problemSession && m_session.kind == KindImprovisation)
-        m_session.kind = KindRealization;
-    if (m_session.kind != KindImprovisation)
+    if (m_flags.problemSession && m_session.kind == SessionKind::Improvisation)
+        m_session.kind = SessionKind::Realization;
+    if (m_session.kind != SessionKind::Improvisation)
         showMainMessage(25);
     m_observer->textFinished(m_session.kind, !isUser(s));
 }
@@ -491,7 +489,7 @@ void TypingEngine::onSecondTick()
     m_observer->focusTypingBox();
     if (m_pauseTimer->isActive())
         m_pauseTimer->stop();
-    if (m_flags.inputMode != 2)
+    if (m_flags.inputMode != InputMode::Text)
         return;
     Mode_2 &s = m_session;
     if (isRaceKind(s.kind))
@@ -546,7 +544,7 @@ void TypingEngine::resumeSession()
         // Pauses between two keys add up; all of it comes off the next interval.
         m_pauseLengthMs += quint32(m_clock.tickMs() - m_pauseStart);
         startClock();
-        if (m_session.kind == KindRace && !m_flags.remotePartner)
+        if (m_session.kind == SessionKind::Race && !m_flags.remotePartner)
             m_observer->raceTimerResumed();
     }
     stopPauseMessages();
@@ -574,7 +572,7 @@ void TypingEngine::onPauseTick()
 void TypingEngine::onDrillKey(quint8 typed)
 {
     DrillState &d = m_drill;
-    const bool exam = m_flags.inputMode == 8;
+    const bool exam = m_flags.inputMode == InputMode::ExamDrill;
     if (exam && !d.examStarted) {
         d.examStarted = true;
         m_observer->examDrillStarted();
@@ -607,7 +605,7 @@ void TypingEngine::onDrillKey(quint8 typed)
     }
 
     m_observer->setDrillMessageStyle(MessageStyle::Normal);
-    m_observer->soundRequested(kCorrectSound);
+    m_observer->soundRequested(SoundCode::CorrectSymbol);
     ++d.pos;
     const quint8 next = charAt(d.pos);
     const int percentBase = exam ? d.pos : d.pos - 1;
@@ -640,7 +638,7 @@ void TypingEngine::beginLessonDrill(const QByteArray &line)
 
 void TypingEngine::showDrillNext(quint8 next)
 {
-    const bool exam = m_flags.inputMode == 8;
+    const bool exam = m_flags.inputMode == InputMode::ExamDrill;
     const int layout = highlightLayout();
     const keyboard::ShiftSide shift = keyboard::shiftSide(next, layout);
     m_observer->highlightKey(next, layout);

@@ -5,6 +5,7 @@
 // replays and a race opponent. Everything it has to show goes to a TypingObserver.
 
 #include "engine/drillstate.h"
+#include "engine/lineendmode.h"
 #include "engine/sessionstatistics.h"
 #include "engine/statisticstexts.h"
 #include "engine/typingobserver.h"
@@ -25,13 +26,6 @@ class Timer;
 struct Mode_2;
 struct SessionFlags;
 
-// The account's "End of string" setting and the rule in force for an evaluation.
-enum LineEndMode : int {
-    LineEndAutomatic = 0, // the line advances after its last character
-    LineEndEnter = 1,     // an Enter (typed as 0) ends the line
-    LineEndSpace = 2,     // a space after the last character ends the line
-};
-
 class TypingEngine
 {
   public:
@@ -49,8 +43,8 @@ class TypingEngine
     void setPreferences(const OptionalPreferences &preferences) { m_prefs = preferences; }
     // Texts whose path begins with "li" are read from here (ends in a separator).
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
-    // The partner's line-end setting, delivered by the network link (0 without one).
-    void setOpponentLineEndRule(int rule) { m_opponentRule = rule; }
+    // The partner's line-end setting, delivered by the network link (automatic without one).
+    void setOpponentLineEndRule(LineEndMode rule) { m_opponentRule = rule; }
     // While the race start lights run, pausing is refused.
     void setStartLightsRunning(bool running) { m_startLightsRunning = running; }
     // The drilled symbols of a Problem-symbols session.
@@ -67,10 +61,10 @@ class TypingEngine
     int countTextSymbols(const QString &path);
     // Loads the text ("File not exists!" when it is missing, "Cannot open file: PATH"
     // when it cannot be read) and begins the session on it.
-    bool startSession(const QString &path, int kind);
+    bool startSession(const QString &path, SessionKind kind);
     // Begins a session of `kind` on the text already loaded: counters reset (races
     // reset their sessions themselves), clock stopped, screen told what to show.
-    void beginSession(int kind);
+    void beginSession(SessionKind kind);
 
     // The change event of the typing box: dispatches by inputMode.
     void onTypingBoxChanged(quint8 typed);
@@ -78,7 +72,7 @@ class TypingEngine
     void onTextKey(quint8 typed);
     // Judges one character typed into `s` (the session or the opponent's).
     void evaluate(quint8 typed, Mode_2 &s);
-    int lineEndRule(const Mode_2 &s) const;
+    LineEndMode lineEndRule(const Mode_2 &s) const;
     void refreshStatistics();
     void onSecondTick();
     QString speedText(double symbolsPerSecond) const;
@@ -109,7 +103,7 @@ class TypingEngine
     bool isUser(const Mode_2 &s) const { return &s == &m_session; }
     TypingText &textOf(const Mode_2 &s) { return isUser(s) ? m_text : m_opponentText; }
     int accountLayout() const;
-    int accountLineEnd() const;
+    LineEndMode accountLineEnd() const;
     SpeedUnit speedUnit() const { return m_prefs ? m_prefs->speedUnit : SpeedUnit::SymbolsPerMinute; }
     int highlightLayout() const;
     quint8 expectedFor(Mode_2 &s);
@@ -136,7 +130,7 @@ class TypingEngine
     TypingObserver *m_observer = &m_silent;
     OptionalPreferences m_prefs;
     QString m_programFolder;
-    int m_opponentRule = 0;
+    LineEndMode m_opponentRule = LineEndMode::Automatic;
     bool m_startLightsRunning = false;
     QByteArray m_problemSymbols;
     std::function<bool()> m_replayRunning;

@@ -2,7 +2,9 @@
 // What the typing screen (and the race and network code) learns from the typing
 // engine. Every method has an empty default; the engine never touches a widget.
 
+#include "base/soundcode.h"
 #include "engine/printedsym.h"
+#include "engine/sessionkind.h"
 #include "engine/statisticstexts.h"
 #include "keyboard/layouts.h"
 
@@ -60,10 +62,10 @@ class TypingObserver
     virtual void speedChartChanged(const std::array<qint32, 10> &samples, int scaleMax) {}
     // Panel_time.
     virtual void elapsedTimeChanged(const QString &text) {}
-    // The last symbol was typed; the screen starts the hand-over (kind 3 opens the
+    // The last symbol was typed; the screen starts the hand-over (Improvisation opens the
     // next lesson window instead).
-    virtual void textFinished(int kind, bool opponentSession) {}
-    virtual void soundRequested(int code) {}
+    virtual void textFinished(SessionKind kind, bool opponentSession) {}
+    virtual void soundRequested(SoundCode code) {}
     virtual void focusTypingBox() {}
     virtual void clearStatusHint() {}
 

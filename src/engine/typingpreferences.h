@@ -2,6 +2,8 @@
 // The few account settings the typing engine and its statistics read: a value the
 // owner of the account hands over, so the engine knows nothing of account records.
 
+#include "engine/lineendmode.h"
+
 #include <optional>
 
 namespace quindle {
@@ -15,7 +17,7 @@ enum class SpeedUnit : int {
 
 struct TypingPreferences {
     int layout = 0;           // LayoutId of the account
-    int lineEndMode = 0;      // the account's "End of string" setting (LineEndMode)
+    LineEndMode lineEndMode = LineEndMode::Automatic;
     bool soundMistype = false;
     SpeedUnit speedUnit = SpeedUnit::SymbolsPerMinute;
 };

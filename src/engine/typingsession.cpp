@@ -18,8 +18,8 @@ void TypingSession::resetSessionFlags()
     run.lessonReplay = false;
     run.tourRunning = false;
     run.resultsReplay = false;
-    session.kind = KindIdle;
-    opponentSession.kind = KindIdle;
+    session.kind = SessionKind::Idle;
+    opponentSession.kind = SessionKind::Idle;
 }
 
 } // namespace quindle

@@ -35,7 +35,7 @@ public:
     // The mode menu is up: no session runs and no exam stage is open.
     void enterModeMenu() { flags.resetForIdle(); }
     // A replay (of any kind) is running: its keys click by the replay switch.
-    bool replayRunning() const { return session.kind == KindReplay || session.kind == KindRaceReplay; }
+    bool replayRunning() const { return session.kind == SessionKind::Replay || session.kind == SessionKind::RaceReplay; }
 
 private:
     TypingEngine m_engine;

@@ -157,7 +157,7 @@ void TForm_settings::showValues()
     if (QAbstractButton *b = m_paperButtons->button(v.paperButton))
         b->setChecked(true);
     m_languages->setCurrentRow(v.languageIndex);
-    m_picture->setText(codepage::toUnicode(m_model.pictureFileName(), m_ctx.accounts.currentAccount()->layout));
+    m_picture->setText(codepage::toUnicode(m_model.pictureFileName(), m_ctx.accounts.currentLayout()));
     showSpeedFigures();
     showAccuracyFigures();
     showPlanFigures();
@@ -266,7 +266,7 @@ void TForm_settings::CheckBox_systemClick(bool ticked)
 
 void TForm_settings::applyPreset(SettingsModel::Preset preset)
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     SettingsModel probe = m_model;
     probe.applyPreset(preset);
     m_speed->setValue(probe.values().speedPosition);
@@ -290,7 +290,7 @@ void TForm_settings::BitBtn6Click()
 
 void TForm_settings::BitBtn3Click()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (!m_ctx.accounts.currentAccount() || !m_ctx.messages.question(message(11)))
         return;
     m_ctx.accounts.startCurrentPlanWeek(m_ctx.clock.now());
@@ -298,21 +298,21 @@ void TForm_settings::BitBtn3Click()
 
 void TForm_settings::BitBtn_statClick()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (m_model.saveToAccount(m_ctx))
         m_reminder->setText(message(9));
 }
 
 void TForm_settings::BitBtn1Click()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     loadSettings();
     m_reminder->setText(message(10));
 }
 
 void TForm_settings::BitBtn2Click()
 {
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::ModeMenu);
 }
@@ -323,14 +323,13 @@ void TForm_settings::Button1Click()
     if (path.isEmpty())
         return;
     m_model.setPicture(path);
-    m_picture->setText(codepage::toUnicode(
-        m_model.pictureFileName(), m_ctx.accounts.currentAccount() ? m_ctx.accounts.currentAccount()->layout : 0));
+    m_picture->setText(codepage::toUnicode(m_model.pictureFileName(), m_ctx.accounts.currentLayout()));
     remind();
 }
 
 void TForm_settings::PageControl1Change()
 {
-    m_ctx.playSound(SoundBoard::TabChange);
+    m_ctx.playSound(SoundCode::TabChange);
 }
 
 } // namespace quindle

@@ -9,7 +9,7 @@ static HandOverDecision textSession(const HandOverInputs &in)
     HandOverDecision d;
     if (in.examStage == 2) {
         d.examPartPassed = examPart2Passed(in.accuracy, in.avgSpeed);
-        if (in.kind == KindRealization) {
+        if (in.kind == SessionKind::Realization) {
             d.addToAccountAndSave = true;
             d.window = WindowId::ExamProgress;
         } else {
@@ -25,7 +25,7 @@ static HandOverDecision textSession(const HandOverInputs &in)
             d.showCalculator = true;
         } else {
             d.window = WindowId::TypingTestResults;
-            d.saveTestRecord = in.kind == KindRealization;
+            d.saveTestRecord = in.kind == SessionKind::Realization;
         }
         return d;
     }
@@ -46,7 +46,7 @@ static HandOverDecision race(const HandOverInputs &in)
 {
     HandOverDecision d;
     if (in.examStage == 3) {
-        if (in.lead <= 0 && in.kind == KindRace) {
+        if (in.lead <= 0 && in.kind == SessionKind::Race) {
             d.raceAgain = true;
             d.hidePanels = false;
             d.window = WindowId::Main;
@@ -67,10 +67,10 @@ static HandOverDecision race(const HandOverInputs &in)
     } else if (in.remotePartner) {
         d.window = WindowId::NetworkResults;
         d.networkResultsFirst = true;
-        d.evaluate = in.kind == KindRace;
+        d.evaluate = in.kind == SessionKind::Race;
     } else {
         d.window = WindowId::ExtremeResults;
-        d.evaluate = in.kind == KindRace;
+        d.evaluate = in.kind == SessionKind::Race;
     }
     return d;
 }
@@ -78,9 +78,9 @@ static HandOverDecision race(const HandOverInputs &in)
 HandOverDecision decideHandOver(const HandOverInputs &in)
 {
     HandOverDecision d;
-    if (in.kind == KindRealization || in.kind == KindReplay)
+    if (in.kind == SessionKind::Realization || in.kind == SessionKind::Replay)
         d = textSession(in);
-    else if (in.kind == KindRace || in.kind == KindRaceReplay)
+    else if (in.kind == SessionKind::Race || in.kind == SessionKind::RaceReplay)
         d = race(in);
     return d;
 }

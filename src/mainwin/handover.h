@@ -3,11 +3,12 @@
 // what happens to its results on the way.
 
 #include "base/windowregistry.h"
+#include "engine/sessionkind.h"
 
 namespace quindle {
 
 struct HandOverInputs {
-    int kind = 0;
+    SessionKind kind = SessionKind::Idle;
     int examStage = 0;
     bool freeTextSession = false;  // a Typing test
     bool remotePartner = false;

@@ -130,14 +130,14 @@ void TForm_main::buildMenus()
             ->setText(QString::fromLatin1(l.caption));
     }
     item(library, "N_Test_exercises", [this] {
-        const UserRecord *a = m_ctx.accounts.currentAccount();
         m_commands->openLibraryFolder(
-            QString::fromLatin1(keyboard::layoutInfo(a ? a->layout : 0).examsFolder) + QStringLiteral("\\"), true);
+            QString::fromLatin1(keyboard::layoutInfo(m_ctx.accounts.currentLayout()).examsFolder) + QStringLiteral("\\"),
+            true);
     });
     item(library, "N_Lessons_exercises", [this] {
-        const UserRecord *a = m_ctx.accounts.currentAccount();
         m_commands->openLibraryFolder(
-            QString::fromLatin1(keyboard::layoutInfo(a ? a->layout : 0).lessonsFolder) + QStringLiteral("\\"), true);
+            QString::fromLatin1(keyboard::layoutInfo(m_ctx.accounts.currentLayout()).lessonsFolder) + QStringLiteral("\\"),
+            true);
     });
     library->addSeparator();
     auto *targets = new QActionGroup(this);
@@ -194,7 +194,7 @@ void TForm_main::shapePressed(const char *objectName, WindowId window)
 {
     if (m_ctx.windows.isShown(window))
         return;
-    m_ctx.playSound(SoundBoard::MenuButton);
+    m_ctx.playSound(SoundCode::MenuButton);
     if (window == WindowId::Network)
         m_ctx.windows.show(window);
     else
@@ -309,7 +309,7 @@ void TForm_main::stopAllTimers() { m_screen->stopAllTimers(); }
 
 void TForm_main::hideSessionPanels() { m_screen->hideSessionPanels(); }
 
-void TForm_main::startSession(const QString &path, int kind) { m_screen->startSession(path, kind); }
+void TForm_main::startSession(const QString &path, SessionKind kind) { m_screen->startSession(path, kind); }
 
 void TForm_main::setMessageLine(const QString &text) { m_screen->setMessageLine(text); }
 

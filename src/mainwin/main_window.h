@@ -56,7 +56,7 @@ public:
     void focusTypingBox() override;
     void stopAllTimers() override;
     void hideSessionPanels() override;
-    void startSession(const QString &path, int kind) override;
+    void startSession(const QString &path, SessionKind kind) override;
     void setMessageLine(const QString &text) override;
 
     // StatusLine

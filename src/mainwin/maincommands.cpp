@@ -31,8 +31,8 @@ MainCommands::MainCommands(AppContext &ctx, MainScreen &screen, MainRunState &ru
 
 bool MainCommands::confirmLeaveSession()
 {
-    const int kind = m_ctx.typing.session.kind;
-    if (kind == KindReplay || kind == KindRaceReplay || !m_screen.sessionClockRunning())
+    const SessionKind kind = m_ctx.typing.session.kind;
+    if (kind == SessionKind::Replay || kind == SessionKind::RaceReplay || !m_screen.sessionClockRunning())
         return true;
     m_screen.pauseForQuestion();
     if (m_ctx.messages.question(m_message(69)))
@@ -75,24 +75,24 @@ void MainCommands::restartSession()
             m_ctx.accounts.saveAccounts();
     }
     m_ctx.typing.flags.typingEnabled = true;
-    const int kind = m_ctx.typing.session.kind;
+    const SessionKind kind = m_ctx.typing.session.kind;
     const QString &name = m_run.currentTextName;
-    if (kind == KindImprovisation) {
+    if (kind == SessionKind::Improvisation) {
         // The generated Improvisation text and the Problem-symbols drills live in the data
         // folder; only the shipped texts (lesson 14 of two layouts) in the program folder.
         QString path = joinPath(m_ctx.dataFolder, name);
         if (!m_ctx.typing.flags.problemSession && !QFileInfo::exists(path))
             path = joinPath(m_ctx.programFolder, name);
-        m_screen.startSession(path, KindImprovisation);
+        m_screen.startSession(path, SessionKind::Improvisation);
         m_screen.setMessageLine(m_message(36));
-    } else if (kind == KindRealization) {
+    } else if (kind == SessionKind::Realization) {
         m_screen.startSession(m_ctx.typing.flags.freeTextSession ? fsPath(name) : joinPath(m_ctx.programFolder, name),
-                              KindRealization);
+                              SessionKind::Realization);
         m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 2 ? 33 : m_ctx.typing.flags.freeTextSession ? 35 : 34));
-    } else if (kind == KindRace) {
-        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, KindRace);
-        m_ctx.typing.flags.inputMode = 2;
-        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), KindRace);
+    } else if (kind == SessionKind::Race) {
+        m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, SessionKind::Race);
+        m_ctx.typing.flags.inputMode = InputMode::Text;
+        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), SessionKind::Race);
         m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 3 ? 38 : 37));
     }
 }
@@ -109,7 +109,7 @@ bool MainCommands::openLibraryFolder(const QString &folder, bool needsAccount)
     if (!confirmLeaveSession())
         return false;
     stopEverything();
-    const int layout = account ? account->layout : LayoutEng;
+    const int layout = m_ctx.accounts.currentLayout();
     m_libraryFolder = joinPath(m_ctx.programFolder, QStringLiteral("library\\") +
                                                         QString::fromLatin1(keyboard::layoutInfo(layout).libraryFolder) +
                                                         QStringLiteral("\\") + folder);
@@ -118,7 +118,7 @@ bool MainCommands::openLibraryFolder(const QString &folder, bool needsAccount)
     return true;
 }
 
-static HandOverInputs handOverInputs(const TypingSession &typing, int kind)
+static HandOverInputs handOverInputs(const TypingSession &typing, SessionKind kind)
 {
     HandOverInputs in;
     in.kind = kind;
@@ -149,9 +149,9 @@ void MainCommands::handOverResults()
         }
     }
     if (d.raceAgain) {
-        typing.session.reset(typing.session.totalSymbols, KindRace);
-        typing.flags.inputMode = 2;
-        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), KindRace);
+        typing.session.reset(typing.session.totalSymbols, SessionKind::Race);
+        typing.flags.inputMode = InputMode::Text;
+        m_screen.startSession(joinPath(m_ctx.programFolder, m_run.raceText), SessionKind::Race);
         m_screen.stopAllTimers();
         m_screen.setMessageLine(m_message(42));
         return;
@@ -164,19 +164,19 @@ void MainCommands::handOverResults()
 void MainCommands::replayRestart()
 {
     TypingSession &typing = m_ctx.typing;
-    const int kind = typing.session.kind;
+    const SessionKind kind = typing.session.kind;
     const QString &name = m_run.currentTextName;
     QString path;
     if (typing.flags.freeTextSession) {
         path = fsPath(name);
     } else {
-        typing.flags.inputMode = 2;
+        typing.flags.inputMode = InputMode::Text;
         const QString &root = m_run.archiveReplay ? m_ctx.dataFolder : m_ctx.programFolder;
         path = joinPath(root, name);
         if (!QFileInfo::exists(path))
             path = joinPath(m_ctx.dataFolder, name);
     }
-    m_screen.startSession(path, kind == KindRaceReplay ? KindRaceReplay : KindReplay);
+    m_screen.startSession(path, kind == SessionKind::RaceReplay ? SessionKind::RaceReplay : SessionKind::Replay);
     typing.flags.typingEnabled = false;
 }
 
@@ -186,7 +186,7 @@ void MainCommands::replayExit()
     m_screen.stopAllTimers();
     m_screen.hideSessionPanels();
     clearLogs(typing.session, typing.opponentSession, typing.flags);
-    const int kind = typing.session.kind == KindRaceReplay ? KindRaceReplay : KindReplay;
+    const SessionKind kind = typing.session.kind == SessionKind::RaceReplay ? SessionKind::RaceReplay : SessionKind::Replay;
     const HandOverDecision d = decideHandOver(handOverInputs(typing, kind));
     m_run.evaluateResults = false;
     if (d.window != WindowId::Main)

@@ -2,6 +2,8 @@
 // What the main window's commands need from the typing screen. The main window
 // implements it; tests replace it.
 
+#include "engine/sessionkind.h"
+
 #include <QString>
 
 namespace quindle {
@@ -22,7 +24,7 @@ public:
     // Hides the text, hands, race, statistics, keyboard, help keyboard and drill panels.
     virtual void hideSessionPanels() = 0;
     // Starts a session on a text (stored path relative to a root, or absolute).
-    virtual void startSession(const QString &path, int kind) = 0;
+    virtual void startSession(const QString &path, SessionKind kind) = 0;
     virtual void setMessageLine(const QString &text) = 0;
 };
 

@@ -100,7 +100,7 @@ void TypingScreen::ensurePanels()
     connect(m_keyboardPanel, &KeyboardPanel::rewindClicked, this, [this] { m_replay->restart(); });
     connect(m_keyboardPanel, &KeyboardPanel::stopClicked, this, [this] { m_replay->exit(); });
     connect(m_stats, &StatisticsPanel::pageChosen, this, [this] {
-        m_ctx.playSound(6);
+        m_ctx.playSound(SoundCode::TabChange);
         if (m_ctx.typing.flags.typingEnabled)
             focusTypingBox();
     });
@@ -153,7 +153,7 @@ QColor TypingScreen::panelText() const
 
 int TypingScreen::pictureHeight() const { return height(); }
 
-bool TypingScreen::startSession(const QString &path, int kind)
+bool TypingScreen::startSession(const QString &path, SessionKind kind)
 {
     ensurePanels();
     const bool inPlace = m_textPanel->isVisible();
@@ -181,13 +181,13 @@ bool TypingScreen::startSession(const QString &path, int kind)
     update();
     if (m_ctx.typing.flags.examStage == 2 || m_ctx.typing.flags.examStage == 3)
         m_textPanel->showExamStrip(m_ctx.typing.flags.examStage);
-    else if (kind == KindImprovisation && !m_ctx.typing.flags.problemSession)
+    else if (kind == SessionKind::Improvisation && !m_ctx.typing.flags.problemSession)
         m_textPanel->showLessonStrip(3);
-    else if (kind == KindRealization && !m_ctx.typing.flags.freeTextSession && !m_ctx.typing.flags.problemSession)
+    else if (kind == SessionKind::Realization && !m_ctx.typing.flags.freeTextSession && !m_ctx.typing.flags.problemSession)
         m_textPanel->showLessonStrip(4);
 
-    const bool replay = kind == KindReplay || kind == KindRaceReplay;
-    const int keyboardLayout = kind == KindReplay ? m_ctx.typing.flags.textLayout : a ? a->layout : LayoutEng;
+    const bool replay = kind == SessionKind::Replay || kind == SessionKind::RaceReplay;
+    const int keyboardLayout = kind == SessionKind::Replay ? m_ctx.typing.flags.textLayout : m_ctx.accounts.currentLayout();
     m_keyboardPanel->keyboard()->setKeyboardLayout(keyboardLayout);
     m_keyboardPanel->show();
     m_keyboardPanel->showReplayButtons(replay);
@@ -207,9 +207,9 @@ bool TypingScreen::startSession(const QString &path, int kind)
     return true;
 }
 
-void TypingScreen::stackPanels(int kind)
+void TypingScreen::stackPanels(SessionKind kind)
 {
-    const bool replay = kind == KindReplay || kind == KindRaceReplay;
+    const bool replay = kind == SessionKind::Replay || kind == SessionKind::RaceReplay;
     const UserRecord *a = account();
     const bool keyboardPart = replay || !a || a->showKeyboard || a->showHands;
     const int picture = pictureHeight();
@@ -367,8 +367,7 @@ void TypingScreen::showDrillPanel(bool shown)
 void TypingScreen::showHelpKeyboard(int step, int top)
 {
     ensurePanels();
-    const UserRecord *a = account();
-    const int layout = a ? a->layout : LayoutEng;
+    const int layout = m_ctx.accounts.currentLayout();
     m_helpKeyboard->hideFrames();
     m_helpKeyboard->setKeyboardLayout(layout);
     m_helpKeyboard->showHelpSteps(step);
@@ -385,9 +384,8 @@ void TypingScreen::animateSymbols(const QByteArray &symbols, int top, int lesson
     ensurePanels();
     m_animationSymbols = symbols;
     m_animationIndex = 0;
-    const UserRecord *a = account();
     m_helpKeyboard->hideZoneCovers();
-    m_helpKeyboard->setKeyboardLayout(a ? a->layout : LayoutEng);
+    m_helpKeyboard->setKeyboardLayout(m_ctx.accounts.currentLayout());
     if (lessonNumber < 20) {
         m_helpPanel->adjustSize();
         centreHorizontally(m_helpPanel, top);
@@ -552,18 +550,18 @@ void TypingScreen::speedChartChanged(const std::array<qint32, 10> &samples, int 
 
 void TypingScreen::elapsedTimeChanged(const QString &text) { m_textPanel->setTimeText(text); }
 
-void TypingScreen::textFinished(int kind, bool opponentSession)
+void TypingScreen::textFinished(SessionKind kind, bool opponentSession)
 {
     if (opponentSession)
         return;
-    if (kind == KindImprovisation) {
+    if (kind == SessionKind::Improvisation) {
         emit improvisationFinished();
         return;
     }
     m_timerLoadRes->start(100);
 }
 
-void TypingScreen::soundRequested(int code) { m_ctx.playSound(code); }
+void TypingScreen::soundRequested(SoundCode code) { m_ctx.playSound(code); }
 
 void TypingScreen::clearStatusHint() { emit statusHint(QString()); }
 

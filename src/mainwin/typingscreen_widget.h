@@ -37,7 +37,7 @@ public:
     ReplayController &replay() { return *m_replay; }
 
     // Prepares the screen and the session for a text file (stored or absolute path).
-    bool startSession(const QString &path, int kind);
+    bool startSession(const QString &path, SessionKind kind);
     // The account's colours, pictures and switches; call when the account changes.
     void applyAccount();
     void hideSessionPanels();
@@ -123,8 +123,8 @@ protected:
     void fingerCounterChanged(int zone, int value) override;
     void speedChartChanged(const std::array<qint32, 10> &samples, int scaleMax) override;
     void elapsedTimeChanged(const QString &text) override;
-    void textFinished(int kind, bool opponentSession) override;
-    void soundRequested(int code) override;
+    void textFinished(SessionKind kind, bool opponentSession) override;
+    void soundRequested(SoundCode code) override;
     void clearStatusHint() override;
     void drillMessage(const QString &text, MessageStyle style) override;
     void setDrillMessageStyle(MessageStyle style) override;
@@ -137,7 +137,7 @@ private:
     void paintPicture(QPainter &p, const QRect &r);
     void applyPanelColours();
     void refreshLines();
-    void stackPanels(int kind);
+    void stackPanels(SessionKind kind);
     void placeHands();
     void centreHorizontally(QWidget *w, int top);
     QColor panelBack() const;

@@ -87,11 +87,11 @@ int replay(const QString &path)
     Mode_2 session;
     Mode_2 opponent;
     SessionFlags flags;
-    flags.inputMode = 2;
+    flags.inputMode = InputMode::Text;
     flags.textLayout = layout;
     UserRecord account;
     account.layout = qint16(layout);
-    account.lineEndMode = record->header.lineEndFlag != 0 ? 1 : 0;
+    account.lineEndMode = storedLineEndMode(record->header.lineEndFlag != 0 ? LineEndMode::Enter : LineEndMode::Automatic);
     account.speedUnit = 2;
 
     TypingEngine engine(session, opponent, flags, clock, messages, [](int) { return QString(); });
@@ -99,7 +99,7 @@ int replay(const QString &path)
     session.recordedLineEnd = record->header.lineEndFlag != 0 ? 1 : 0;
     session.keystrokeLog = std::move(record->entries);
     engine.text().setBytes(rebuiltText(RecordFile{record->header, session.keystrokeLog, std::nullopt}));
-    engine.beginSession(KindReplay);
+    engine.beginSession(SessionKind::Replay);
 
     ReplayController controller(engine, session, opponent, flags, clock);
     controller.sessionStarted();

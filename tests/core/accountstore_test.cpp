@@ -7,6 +7,7 @@
 #include "accounts/userrecord.h"
 #include "base/messagesink.h"
 #include "engine/mode2.h"
+#include "keyboard/layouts.h"
 #include "support/testfolders.h"
 
 #include <QCryptographicHash>
@@ -235,6 +236,19 @@ TEST_F(StoreTest, SelectionStaysInsideTheTable)
     EXPECT_EQ(store.currentIndex(), 2);
     store.currentAccount()->trainingCount = 7; // updates land in the table itself
     EXPECT_EQ(store.accounts()[2].trainingCount, 7);
+}
+
+TEST_F(StoreTest, CurrentLayoutIsTheSelectedAccountsOrUsQwertyWithoutOne)
+{
+    EXPECT_EQ(store.currentLayout(), LayoutEng);
+    UserRecord russian = named("Ivan"), german = named("Jan");
+    russian.layout = LayoutRus;
+    german.layout = LayoutGer;
+    writeUsers(encodeAll({russian, german}));
+    store.loadAccounts();
+    EXPECT_EQ(store.currentLayout(), LayoutRus);
+    store.selectAccount(1);
+    EXPECT_EQ(store.currentLayout(), LayoutGer);
 }
 
 TEST(StoreLock, SecondLockOnTheSameFolderIsRefusedUntilReleased)
@@ -489,9 +503,15 @@ TEST(SessionAccounting, FinishKeepsTheBestsAndAddsTheTime)
         double expectAvg, expectAccuracy;
     };
     const Row rows[] = {
-        {"session beats every best", 5, 3.0, 90.0, 9, 4.5, 97.5},
-        {"bests stand", 12, 6.0, 99.0, 12, 6.0, 99.0},
-        {"equal bests stay", 9, 4.5, 97.5, 9, 4.5, 97.5},
+        {.name = "session beats every best",
+         .maxSpeed = 5, .avgSpeed = 3.0, .accuracy = 90.0,
+         .expectMax = 9, .expectAvg = 4.5, .expectAccuracy = 97.5},
+        {.name = "bests stand",
+         .maxSpeed = 12, .avgSpeed = 6.0, .accuracy = 99.0,
+         .expectMax = 12, .expectAvg = 6.0, .expectAccuracy = 99.0},
+        {.name = "equal bests stay",
+         .maxSpeed = 9, .avgSpeed = 4.5, .accuracy = 97.5,
+         .expectMax = 9, .expectAvg = 4.5, .expectAccuracy = 97.5},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -121,7 +121,7 @@ Mode_2 usedSession()
 {
     Mode_2 s;
     s.recordedLineEnd = 1;
-    s.kind = KindRealization;
+    s.kind = SessionKind::Realization;
     s.paused = 1;
     s.totalSymbols = 77;
     s.typedSymbols = 40;
@@ -171,7 +171,7 @@ Mode_2 usedSession()
     return s;
 }
 
-void expectCountersReset(const Mode_2 &s, qint32 total, qint32 kind)
+void expectCountersReset(const Mode_2 &s, qint32 total, SessionKind kind)
 {
     EXPECT_EQ(s.totalSymbols, total);
     EXPECT_EQ(s.kind, kind);
@@ -217,15 +217,15 @@ TEST(Mode2Reset, ReplaysKeepTheLogOtherKindsEmptyIt)
 {
     const struct Row {
         const char *name;
-        qint32 kind;
+        SessionKind kind;
         bool keepsLog;
         bool resetsRaceFields;
     } rows[] = {
-        {"lesson part 3", KindImprovisation, false, false},
-        {"text typing", KindRealization, false, false},
-        {"replay", KindReplay, true, false},
-        {"live race", KindRace, false, true},
-        {"race replay", KindRaceReplay, true, true},
+        {"lesson part 3", SessionKind::Improvisation, false, false},
+        {"text typing", SessionKind::Realization, false, false},
+        {"replay", SessionKind::Replay, true, false},
+        {"live race", SessionKind::Race, false, true},
+        {"race replay", SessionKind::RaceReplay, true, true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -258,7 +258,7 @@ TEST(Mode2Reset, ResetRace)
 {
     Mode_2 live = usedSession();
     live.resetRace(3.25, 4, 15, 0.75, 5, true);
-    expectCountersReset(live, 77, KindRace);
+    expectCountersReset(live, 77, SessionKind::Race);
     EXPECT_TRUE(live.keystrokeLog.empty());
     EXPECT_EQ(live.opponentSpeed, 3.25);
     EXPECT_EQ(live.opponentBonus, 4);
@@ -272,7 +272,7 @@ TEST(Mode2Reset, ResetRace)
 
     Mode_2 replay = usedSession();
     replay.resetRace(3.25, 4, 15, 0.75, 5, false);
-    expectCountersReset(replay, 77, KindRaceReplay);
+    expectCountersReset(replay, 77, SessionKind::RaceReplay);
     EXPECT_EQ(replay.keystrokeLog.size(), 2u);
     EXPECT_EQ(replay.opponentAccelMax, 0.75);
     EXPECT_EQ(replay.keyboardLayout, 5);

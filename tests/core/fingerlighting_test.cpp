@@ -27,83 +27,51 @@ TEST(FingerLighting, NextCharacterLightsZoneShiftAndCaptions)
     struct Row {
         const char *name;
         quint8 c;
-        int layout;
-        ShiftSide shift;
-        Lit left, right;
-        const char *leftCaption, *rightCaption;
+        int layout = LayoutEng;
+        ShiftSide shift = ShiftSide::None;
+        Lit left{}, right{};
+        const char *leftCaption = "", *rightCaption = "";
     } rows[] = {
-        {"a left pinky", 'a', LayoutEng, ShiftSide::None, {1, 0, 0, 0, 0}, {}, "pinky finger", ""},
-        {"upper Q folds and the right Shift lights the right pinky",
-         'Q',
-         LayoutEng,
-         ShiftSide::Right,
-         {1, 0, 0, 0, 0},
-         {1, 0, 0, 0, 0},
-         "pinky finger",
-         "pinky finger"},
-        {"s left ring", 's', LayoutEng, ShiftSide::None, {0, 1, 0, 0, 0}, {}, "ring finger", ""},
-        {"k right middle", 'k', LayoutEng, ShiftSide::None, {}, {0, 0, 1, 0, 0}, "", "middle finger"},
-        {"j right index", 'j', LayoutEng, ShiftSide::None, {}, {0, 0, 0, 1, 0}, "", "index finger"},
-        {"l right ring", 'l', LayoutEng, ShiftSide::None, {}, {0, 1, 0, 0, 0}, "", "ring finger"},
-        {"colon with the left Shift",
-         ':',
-         LayoutEng,
-         ShiftSide::Left,
-         {1, 0, 0, 0, 0},
-         {1, 0, 0, 0, 0},
-         "pinky finger",
-         "pinky finger"},
-        {"space lights both thumbs with the messages",
-         ' ',
-         LayoutEng,
-         ShiftSide::None,
-         {0, 0, 0, 0, 1},
-         {0, 0, 0, 0, 1},
-         "left thumb text",
-         "right thumb text"},
-        {"LF is the right pinky", '\n', LayoutEng, ShiftSide::None, {}, {1, 0, 0, 0, 0}, "", "pinky finger"},
-        {"0xDF (German sharp s) is the right pinky",
-         0xDF,
-         LayoutGer,
-         ShiftSide::None,
-         {},
-         {1, 0, 0, 0, 0},
-         "",
-         "pinky finger"},
-        {"0xDF in Russian is the capital Ya, typed by the left pinky",
-         0xDF,
-         LayoutRus,
-         ShiftSide::None,
-         {1, 0, 0, 0, 0},
-         {},
-         "pinky finger",
-         ""},
-        {"a character in no zone lights nothing", '\\', LayoutEng, ShiftSide::None, {}, {}, "", ""},
-        {"Russian letter by its own layout",
-         byteOf("в", LayoutRus),
-         LayoutRus,
-         ShiftSide::None,
-         {0, 0, 1, 0, 0},
-         {},
-         "middle finger",
-         ""},
+        {.name = "a left pinky", .c = 'a', .left = {1, 0, 0, 0, 0}, .leftCaption = "pinky finger"},
+        {.name = "upper Q folds and the right Shift lights the right pinky",
+         .c = 'Q', .shift = ShiftSide::Right,
+         .left = {1, 0, 0, 0, 0}, .right = {1, 0, 0, 0, 0},
+         .leftCaption = "pinky finger", .rightCaption = "pinky finger"},
+        {.name = "s left ring", .c = 's', .left = {0, 1, 0, 0, 0}, .leftCaption = "ring finger"},
+        {.name = "k right middle", .c = 'k', .right = {0, 0, 1, 0, 0}, .rightCaption = "middle finger"},
+        {.name = "j right index", .c = 'j', .right = {0, 0, 0, 1, 0}, .rightCaption = "index finger"},
+        {.name = "l right ring", .c = 'l', .right = {0, 1, 0, 0, 0}, .rightCaption = "ring finger"},
+        {.name = "colon with the left Shift",
+         .c = ':', .shift = ShiftSide::Left,
+         .left = {1, 0, 0, 0, 0}, .right = {1, 0, 0, 0, 0},
+         .leftCaption = "pinky finger", .rightCaption = "pinky finger"},
+        {.name = "space lights both thumbs with the messages",
+         .c = ' ',
+         .left = {0, 0, 0, 0, 1}, .right = {0, 0, 0, 0, 1},
+         .leftCaption = "left thumb text", .rightCaption = "right thumb text"},
+        {.name = "LF is the right pinky", .c = '\n', .right = {1, 0, 0, 0, 0}, .rightCaption = "pinky finger"},
+        {.name = "0xDF (German sharp s) is the right pinky",
+         .c = 0xDF, .layout = LayoutGer,
+         .right = {1, 0, 0, 0, 0},
+         .rightCaption = "pinky finger"},
+        {.name = "0xDF in Russian is the capital Ya, typed by the left pinky",
+         .c = 0xDF, .layout = LayoutRus,
+         .left = {1, 0, 0, 0, 0},
+         .leftCaption = "pinky finger"},
+        {.name = "a character in no zone lights nothing", .c = '\\'},
+        {.name = "Russian letter by its own layout",
+         .c = byteOf("в", LayoutRus), .layout = LayoutRus,
+         .left = {0, 0, 1, 0, 0},
+         .leftCaption = "middle finger"},
         // Captions take the last lit finger in each hand's own test order.
-        {"left caption: index is tested after pinky",
-         'f',
-         LayoutEng,
-         ShiftSide::Left,
-         {1, 0, 0, 1, 0},
-         {},
-         "index finger",
-         ""},
-        {"right caption: pinky is tested after index",
-         'j',
-         LayoutEng,
-         ShiftSide::Right,
-         {},
-         {1, 0, 0, 1, 0},
-         "",
-         "pinky finger"},
+        {.name = "left caption: index is tested after pinky",
+         .c = 'f', .shift = ShiftSide::Left,
+         .left = {1, 0, 0, 1, 0},
+         .leftCaption = "index finger"},
+        {.name = "right caption: pinky is tested after index",
+         .c = 'j', .shift = ShiftSide::Right,
+         .right = {1, 0, 0, 1, 0},
+         .rightCaption = "pinky finger"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -120,19 +88,18 @@ TEST(FingerLighting, AnimationLightsZonesZeroToSevenOnly)
     struct Row {
         const char *name;
         quint8 c;
-        int layout;
-        ShiftSide shift;
-        Lit left, right;
+        int layout = LayoutEng;
+        ShiftSide shift = ShiftSide::None;
+        Lit left{}, right{};
     } rows[] = {
-        {"upper F folds to the left index", 'F', LayoutEng, ShiftSide::Right, {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}},
-        {"space lights no thumb", ' ', LayoutEng, ShiftSide::None, {}, {}},
-        {"LF has no zone here", '\n', LayoutEng, ShiftSide::None, {}, {}},
-        {"Russian capital Ya lights the left pinky and its Shift",
-         0xDF,
-         LayoutRus,
-         ShiftSide::Right,
-         {1, 0, 0, 0, 0},
-         {1, 0, 0, 0, 0}},
+        {.name = "upper F folds to the left index",
+         .c = 'F', .shift = ShiftSide::Right,
+         .left = {0, 0, 0, 1, 0}, .right = {1, 0, 0, 0, 0}},
+        {.name = "space lights no thumb", .c = ' '},
+        {.name = "LF has no zone here", .c = '\n'},
+        {.name = "Russian capital Ya lights the left pinky and its Shift",
+         .c = 0xDF, .layout = LayoutRus, .shift = ShiftSide::Right,
+         .left = {1, 0, 0, 0, 0}, .right = {1, 0, 0, 0, 0}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

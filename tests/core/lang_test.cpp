@@ -271,20 +271,32 @@ TEST_F(LangFiles, StartupLanguage)
         bool ok;
         int id;
         QByteArray folder;
-        QString message;
+        QString message{};
     };
     const QByteArray three = "English\teng\r\nRussian\trus\r\nGerman\tger\r\n";
     const Row rows[] = {
-        {"missing lang_def.sys uses the first language", std::nullopt, three, true, 0, "eng", ""},
-        {"id 2 with three lines", QByteArray("2"), three, true, 2, "ger", ""},
-        {"id 2 with two lines", QByteArray("2\r\n"), "English\teng\r\nRussian\trus\r\n", false, 2, "",
-         "Infterface lanuage with LANG_ID = 2is not supported."},
-        {"not a number gives 0", QByteArray("abc\r\n"), three, true, 0, "eng", ""},
-        {"blanks before the number", QByteArray(" 1\r\n"), three, true, 1, "rus", ""},
-        {"empty lang_def.sys", QByteArray(""), three, true, 0, "eng", ""},
-        {"only the first 19 characters are read", QByteArray(19, ' ') + "2", three, true, 0, "eng", ""},
-        {"negative id", QByteArray("-1"), three, false, -1, "",
-         "Infterface lanuage with LANG_ID = -1is not supported."},
+        {.name = "missing lang_def.sys uses the first language",
+         .langDef = std::nullopt, .info = three,
+         .ok = true, .id = 0, .folder = "eng"},
+        {.name = "id 2 with three lines",
+         .langDef = QByteArray("2"), .info = three,
+         .ok = true, .id = 2, .folder = "ger"},
+        {.name = "id 2 with two lines",
+         .langDef = QByteArray("2\r\n"), .info = "English\teng\r\nRussian\trus\r\n",
+         .ok = false, .id = 2, .folder = "", .message = "Infterface lanuage with LANG_ID = 2is not supported."},
+        {.name = "not a number gives 0",
+         .langDef = QByteArray("abc\r\n"), .info = three,
+         .ok = true, .id = 0, .folder = "eng"},
+        {.name = "blanks before the number",
+         .langDef = QByteArray(" 1\r\n"), .info = three,
+         .ok = true, .id = 1, .folder = "rus"},
+        {.name = "empty lang_def.sys", .langDef = QByteArray(""), .info = three, .ok = true, .id = 0, .folder = "eng"},
+        {.name = "only the first 19 characters are read",
+         .langDef = QByteArray(19, ' ') + "2", .info = three,
+         .ok = true, .id = 0, .folder = "eng"},
+        {.name = "negative id",
+         .langDef = QByteArray("-1"), .info = three,
+         .ok = false, .id = -1, .folder = "", .message = "Infterface lanuage with LANG_ID = -1is not supported."},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

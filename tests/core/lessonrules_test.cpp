@@ -50,14 +50,21 @@ TEST(LessonRules, SkipButtons)
         const char *name;
         LessonStat stat;
         int lesson;
-        bool skipAdaptation, skipImprovisation, backFromRealization, beginsWithRealization;
+        bool skipAdaptation = false, skipImprovisation = false, backFromRealization = false,
+             beginsWithRealization = false;
     } rows[] = {
-        {"never passed, one try", graded(20, 20, 1), 3, false, false, true, false},
-        {"never passed, second try", graded(20, 20, 2), 3, false, true, true, false},
-        {"60 reached", graded(30, 30, 1), 3, true, true, true, false},
-        {"59", graded(30, 29, 0), 3, false, false, true, false},
-        {"lesson 21 with good grades", graded(50, 50, 5), 20, false, true, false, true},
-        {"lesson 21 never tried", graded(0, 0, 0), 20, false, false, false, true},
+        {.name = "never passed, one try", .stat = graded(20, 20, 1), .lesson = 3, .backFromRealization = true},
+        {.name = "never passed, second try",
+         .stat = graded(20, 20, 2), .lesson = 3,
+         .skipImprovisation = true, .backFromRealization = true},
+        {.name = "60 reached",
+         .stat = graded(30, 30, 1), .lesson = 3,
+         .skipAdaptation = true, .skipImprovisation = true, .backFromRealization = true},
+        {.name = "59", .stat = graded(30, 29, 0), .lesson = 3, .backFromRealization = true},
+        {.name = "lesson 21 with good grades",
+         .stat = graded(50, 50, 5), .lesson = 20,
+         .skipImprovisation = true, .beginsWithRealization = true},
+        {.name = "lesson 21 never tried", .stat = graded(0, 0, 0), .lesson = 20, .beginsWithRealization = true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

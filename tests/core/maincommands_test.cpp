@@ -26,7 +26,10 @@ public:
     void focusTypingBox() override { calls << "focus"; }
     void stopAllTimers() override { calls << "stopTimers"; }
     void hideSessionPanels() override { calls << "hidePanels"; }
-    void startSession(const QString &path, int kind) override { calls << QString("start %1 %2").arg(path).arg(kind); }
+    void startSession(const QString &path, SessionKind kind) override
+    {
+        calls << QString("start %1 %2").arg(path).arg(int(kind));
+    }
     void setMessageLine(const QString &text) override { calls << "line " + text; }
 };
 
@@ -58,7 +61,7 @@ TEST(MainCommands, RunningSessionAsksOnceAndNoResumes)
 {
     Fixture f;
     f.openAccount();
-    f.ctx.typing.session.kind = KindRealization;
+    f.ctx.typing.session.kind = SessionKind::Realization;
     f.screen.clockRunning = true;
     f.modeMenu.visible = true;
     f.messages.setNextAnswer(false);
@@ -73,17 +76,17 @@ TEST(MainCommands, RunningSessionAsksOnceAndNoResumes)
     EXPECT_EQ(f.screen.calls, (QStringList{"pause", "stopTimers", "hidePanels"}));
     EXPECT_FALSE(f.modeMenu.visible);  // the global stop hides the other windows
     EXPECT_TRUE(f.lesson.visible);
-    EXPECT_EQ(f.ctx.typing.session.kind, KindIdle);
+    EXPECT_EQ(f.ctx.typing.session.kind, SessionKind::Idle);
 }
 
 TEST(MainCommands, ReplaysAndIdleScreensDoNotAsk)
 {
     Fixture f;
     f.openAccount();
-    f.ctx.typing.session.kind = KindReplay;
+    f.ctx.typing.session.kind = SessionKind::Replay;
     f.screen.clockRunning = true;
     EXPECT_TRUE(f.commands.confirmLeaveSession());
-    f.ctx.typing.session.kind = KindRealization;
+    f.ctx.typing.session.kind = SessionKind::Realization;
     f.screen.clockRunning = false;
     EXPECT_TRUE(f.commands.confirmLeaveSession());
     EXPECT_TRUE(f.messages.shown().empty());
@@ -92,10 +95,10 @@ TEST(MainCommands, ReplaysAndIdleScreensDoNotAsk)
 TEST(MainCommands, GlobalResetKeepsInputModeAndProblemSession)
 {
     Fixture f;
-    f.ctx.typing.flags = {8, false, 3, true, true, 2, true, true, true};
+    f.ctx.typing.flags = {InputMode::ExamDrill, false, 3, true, true, 2, true, true, true};
     f.ctx.typing.run.archiveReplay = f.ctx.typing.run.examReplay = true;
     f.commands.resetSessionFlags();
-    EXPECT_EQ(f.ctx.typing.flags.inputMode, 8);
+    EXPECT_EQ(f.ctx.typing.flags.inputMode, InputMode::ExamDrill);
     EXPECT_TRUE(f.ctx.typing.flags.problemSession);
     EXPECT_TRUE(f.ctx.typing.flags.typingEnabled);
     EXPECT_EQ(f.ctx.typing.flags.textLayout, 1);
@@ -114,18 +117,18 @@ TEST(HandOver, Routing)
         WindowId window;
         bool evaluate;
     } rows[] = {
-        {"lesson text", {.kind = 4}, WindowId::LessonResults, true},
-        {"lesson replay", {.kind = 5, .lessonReplay = true}, WindowId::Lesson, false},
-        {"archive replay", {.kind = 5, .archiveReplay = true}, WindowId::Archive, false},
-        {"tour replay", {.kind = 5, .tourRunning = true}, WindowId::Tour, false},
-        {"typing test", {.kind = 4, .freeTextSession = true}, WindowId::TypingTestResults, false},
-        {"exam part 2 typed", {.kind = 4, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5}, WindowId::ExamProgress, false},
-        {"exam part 2 replay from the menu", {.kind = 5, .examStage = 2, .examReplay = true}, WindowId::ExamMenu, false},
-        {"race", {.kind = 6}, WindowId::ExtremeResults, true},
-        {"race replay", {.kind = 7}, WindowId::ExtremeResults, false},
-        {"network race", {.kind = 6, .remotePartner = true}, WindowId::NetworkResults, true},
-        {"exam race won", {.kind = 6, .examStage = 3, .lead = 4}, WindowId::ExamResults, true},
-        {"exam race lost starts again", {.kind = 6, .examStage = 3, .lead = 0}, WindowId::Main, false},
+        {"lesson text", {.kind = SessionKind::Realization}, WindowId::LessonResults, true},
+        {"lesson replay", {.kind = SessionKind::Replay, .lessonReplay = true}, WindowId::Lesson, false},
+        {"archive replay", {.kind = SessionKind::Replay, .archiveReplay = true}, WindowId::Archive, false},
+        {"tour replay", {.kind = SessionKind::Replay, .tourRunning = true}, WindowId::Tour, false},
+        {"typing test", {.kind = SessionKind::Realization, .freeTextSession = true}, WindowId::TypingTestResults, false},
+        {"exam part 2 typed", {.kind = SessionKind::Realization, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5}, WindowId::ExamProgress, false},
+        {"exam part 2 replay from the menu", {.kind = SessionKind::Replay, .examStage = 2, .examReplay = true}, WindowId::ExamMenu, false},
+        {"race", {.kind = SessionKind::Race}, WindowId::ExtremeResults, true},
+        {"race replay", {.kind = SessionKind::RaceReplay}, WindowId::ExtremeResults, false},
+        {"network race", {.kind = SessionKind::Race, .remotePartner = true}, WindowId::NetworkResults, true},
+        {"exam race won", {.kind = SessionKind::Race, .examStage = 3, .lead = 4}, WindowId::ExamResults, true},
+        {"exam race lost starts again", {.kind = SessionKind::Race, .examStage = 3, .lead = 0}, WindowId::Main, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -135,9 +138,9 @@ TEST(HandOver, Routing)
     }
     EXPECT_FALSE(examPart2Passed(98.0, 5.0));
     EXPECT_TRUE(examPart2Passed(98.1, 3.5));
-    EXPECT_TRUE(decideHandOver({.kind = 4, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5}).examPartPassed);
-    EXPECT_TRUE(decideHandOver({.kind = 6, .examStage = 3, .lead = 0}).raceAgain);
-    EXPECT_FALSE(decideHandOver({.kind = 6, .examStage = 3, .lead = 0}).hidePanels);
+    EXPECT_TRUE(decideHandOver({.kind = SessionKind::Realization, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5}).examPartPassed);
+    EXPECT_TRUE(decideHandOver({.kind = SessionKind::Race, .examStage = 3, .lead = 0}).raceAgain);
+    EXPECT_FALSE(decideHandOver({.kind = SessionKind::Race, .examStage = 3, .lead = 0}).hidePanels);
 }
 
 TEST(MainCommands, RestartFindsTheGeneratedImprovisationInTheDataFolder)
@@ -146,7 +149,7 @@ TEST(MainCommands, RestartFindsTheGeneratedImprovisationInTheDataFolder)
     f.openAccount();
     const QString name = "library\\eng\\lessons\\les03_3.txt";
     test::TestFolders::writeFile(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt", "asdf\r\n");
-    f.ctx.typing.session.kind = KindImprovisation;
+    f.ctx.typing.session.kind = SessionKind::Improvisation;
     f.ctx.typing.run.currentTextName = name;
     f.commands.restartSession();
     EXPECT_TRUE(f.screen.calls.contains(QString("start %1 3").arg(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt")))
@@ -163,7 +166,7 @@ TEST(MainCommands, HandOverCountsAnExamTextOnceAndStartsALostExamRaceAgain)
     const qint64 before = a.totalSymbols;
 
     // Exam part 2 typed live: the session counts into the account and users.dat is written.
-    f.ctx.typing.session.kind = KindRealization;
+    f.ctx.typing.session.kind = SessionKind::Realization;
     f.ctx.typing.session.typedSymbols = 120;
     f.ctx.typing.flags.examStage = 2;
     f.commands.handOverResults();
@@ -175,8 +178,8 @@ TEST(MainCommands, HandOverCountsAnExamTextOnceAndStartsALostExamRaceAgain)
     // Exam part 3 lost: the same text is raced again at once, panels kept, nothing shown.
     f.screen.calls.clear();
     f.ctx.typing.flags.examStage = 3;
-    f.ctx.typing.flags.inputMode = 0;
-    f.ctx.typing.session.kind = KindRace;
+    f.ctx.typing.flags.inputMode = InputMode::None;
+    f.ctx.typing.session.kind = SessionKind::Race;
     f.ctx.typing.session.totalSymbols = 300;
     f.ctx.typing.session.typedSymbols = 10;
     f.ctx.typing.opponentSession.opponentCount = 12;
@@ -186,7 +189,7 @@ TEST(MainCommands, HandOverCountsAnExamTextOnceAndStartsALostExamRaceAgain)
                                                                                    "library/eng/exam/race.txt"),
                                            "stopTimers", "line message 42"}));
     EXPECT_EQ(f.ctx.typing.session.typedSymbols, 0);
-    EXPECT_EQ(f.ctx.typing.flags.inputMode, 2);
+    EXPECT_EQ(f.ctx.typing.flags.inputMode, InputMode::Text);
     EXPECT_EQ(extremeResults.shown, 0);
 }
 
@@ -214,7 +217,7 @@ TEST(MainCommands, ReplayRestartFindsItsTextAndExitNeverGradesAgain)
         const QString relative = "library\\eng\\articles\\a.txt";
         if (row.inProgramFolder)
             test::TestFolders::writeFile(f.folders.programFolder() + "library/eng/articles/a.txt", "ab\r\n");
-        f.ctx.typing.session.kind = KindRaceReplay;
+        f.ctx.typing.session.kind = SessionKind::RaceReplay;
         f.ctx.typing.flags.freeTextSession = row.freeText;
         f.ctx.typing.run.archiveReplay = row.archive;
         f.ctx.typing.run.currentTextName = row.freeText ? "/home/anna/my text.txt" : relative;

@@ -7,6 +7,7 @@
 #include "accounts/userrecord.h"
 #include "base/messagesink.h"
 #include "base/virtualclock.h"
+#include "engine/typingpreferences.h"
 #include "support/testfolders.h"
 
 #include <QDir>
@@ -155,19 +156,30 @@ TEST(PlanFigures, DayLabelsInTheAccountsSpeedUnit)
 {
     struct Row {
         const char *name;
-        int symbols, mistypes, typingSeconds, unit;
+        int symbols, mistypes, typingSeconds;
+        SpeedUnit unit;
         const char *accuracy, *speed;
     } rows[] = {
-        {"nothing typed", 0, 0, 0, 2, "100%", "0 cpm"},
-        {"symbols but no typing time", 10, 1, 0, 2, "90.0 %", "0 cpm"},
-        {"characters per second", 1000, 25, 100, 1, "97.5 %", "10.00 cps"},
-        {"characters per minute", 1000, 25, 100, 2, "97.5 %", "600 cpm"},
-        {"words per minute", 1000, 25, 100, 3, "97.5 %", "100 wpm"},
+        {.name = "nothing typed",
+         .symbols = 0, .mistypes = 0, .typingSeconds = 0, .unit = SpeedUnit::SymbolsPerMinute,
+         .accuracy = "100%", .speed = "0 cpm"},
+        {.name = "symbols but no typing time",
+         .symbols = 10, .mistypes = 1, .typingSeconds = 0, .unit = SpeedUnit::SymbolsPerMinute,
+         .accuracy = "90.0 %", .speed = "0 cpm"},
+        {.name = "characters per second",
+         .symbols = 1000, .mistypes = 25, .typingSeconds = 100, .unit = SpeedUnit::SymbolsPerSecond,
+         .accuracy = "97.5 %", .speed = "10.00 cps"},
+        {.name = "characters per minute",
+         .symbols = 1000, .mistypes = 25, .typingSeconds = 100, .unit = SpeedUnit::SymbolsPerMinute,
+         .accuracy = "97.5 %", .speed = "600 cpm"},
+        {.name = "words per minute",
+         .symbols = 1000, .mistypes = 25, .typingSeconds = 100, .unit = SpeedUnit::WordsPerMinute,
+         .accuracy = "97.5 %", .speed = "100 wpm"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         UserRecord r = planAccount();
-        r.speedUnit = row.unit;
+        r.speedUnit = qint32(row.unit);
         DayStat &d = r.days[2];
         d.typedSymbols = row.symbols;
         d.mistypes = row.mistypes;

@@ -142,7 +142,7 @@ QByteArray expectedRecord()
     return f.b + entryBytes({{212, 'H'}, {97, 'x'}, {150, 0xE9}, {30, 0}});
 }
 
-QByteArray written(const Mode_2 &s, RecordHeader &h, int lineEndSetting = 2)
+QByteArray written(const Mode_2 &s, RecordHeader &h, LineEndMode lineEndSetting = LineEndMode::Space)
 {
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
@@ -181,9 +181,11 @@ TEST(RecordFile, LineEndFlagFollowsTheAccountSetting)
 {
     const struct {
         const char *name;
-        int setting;
+        LineEndMode setting;
         quint8 flag;
-    } rows[] = {{"automatic line advance", 0, 0}, {"Enter ends lines", 1, 1}, {"space ends lines", 2, 1}};
+    } rows[] = {{"automatic line advance", LineEndMode::Automatic, 0},
+                {"Enter ends lines", LineEndMode::Enter, 1},
+                {"space ends lines", LineEndMode::Space, 1}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         RecordHeader h;

@@ -44,7 +44,7 @@ class TickLog : public TypingObserver
 template <typename ClockT> struct Replayer {
     Replayer(std::vector<Printed_sym> log, int recordedLineEnd, int layout = LayoutEng)
     {
-        flags.inputMode = 2;
+        flags.inputMode = InputMode::Text;
         flags.textLayout = layout;
         account.layout = qint16(layout);
         account.lineEndMode = recordedLineEnd;
@@ -55,7 +55,7 @@ template <typename ClockT> struct Replayer {
         session.recordedLineEnd = recordedLineEnd;
         session.keystrokeLog = std::move(log);
         engine.text().setBytes(rebuiltText(record));
-        engine.beginSession(KindReplay);
+        engine.beginSession(SessionKind::Replay);
         controller.sessionStarted();
     }
 
@@ -126,13 +126,13 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
 {
     struct Row {
         const char *name;
-        int lineEnd;
+        LineEndMode lineEnd;
         QByteArray keys;
     };
     const Row rows[] = {
-        {"automatic advance, a mistyped last character", LineEndAutomatic, "asxdjk;l"},
-        {"lines ended by Enter, a mistyped Enter", LineEndEnter, QByteArray("asdxj\0jkl", 9)},
-        {"lines ended by a space", LineEndSpace, "asd jkkl"},
+        {"automatic advance, a mistyped last character", LineEndMode::Automatic, "asxdjk;l"},
+        {"lines ended by Enter, a mistyped Enter", LineEndMode::Enter, QByteArray("asdxj\0jkl", 9)},
+        {"lines ended by a space", LineEndMode::Space, "asd jkkl"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -141,21 +141,21 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
         RecordingMessageSink messages;
         Mode_2 live, opponent;
         SessionFlags flags;
-        flags.inputMode = 2;
+        flags.inputMode = InputMode::Text;
         flags.textLayout = LayoutEng;
         UserRecord account;
-        account.lineEndMode = row.lineEnd;
+        account.lineEndMode = storedLineEndMode(row.lineEnd);
         TypingEngine engine(live, opponent, flags, clock, messages, [](int) { return QString(); });
         engine.setPreferences(preferencesOf(&account));
         engine.text().setBytes("asd\r\njkl");
-        engine.beginSession(KindRealization);
+        engine.beginSession(SessionKind::Realization);
         for (char c : row.keys) {
             clock.advance(150);
             engine.onTypingBoxChanged(quint8(c));
         }
         ASSERT_EQ(live.typedSymbols, 6);
 
-        Replayer<VirtualClock> r(live.keystrokeLog, row.lineEnd == LineEndAutomatic ? 0 : 1);
+        Replayer<VirtualClock> r(live.keystrokeLog, row.lineEnd == LineEndMode::Automatic ? 0 : 1);
         EXPECT_EQ(r.session.totalSymbols, 6);
         ASSERT_TRUE(r.controller.play());
         r.clock.runUntilIdle();
@@ -163,7 +163,7 @@ TEST(Replay, ReplayedSessionCountsLikeTheLiveOne)
         EXPECT_EQ(r.session.typedSymbols, 6);
         // A record keeps only "lines ended by a key": replayed, the space that ended a
         // line is a line end, which counts for the left hand.
-        const int spaces = row.lineEnd == LineEndSpace ? 1 : 0;
+        const int spaces = row.lineEnd == LineEndMode::Space ? 1 : 0;
         EXPECT_EQ(r.session.leftCorrect, live.leftCorrect + spaces);
         EXPECT_EQ(r.session.rightCorrect, live.rightCorrect - spaces);
         EXPECT_EQ(r.session.leftMistypes, live.leftMistypes);
@@ -248,7 +248,7 @@ TEST(Replay, AnExhaustedLogFinishesTheReplay)
     // The text is longer than the keys that were recorded (a cut record).
     Replayer<VirtualClock> r(entries({{100, 'a'}, {100, 's'}}), 1);
     r.engine.text().setBytes("asdf\r\n");
-    r.engine.beginSession(KindReplay);
+    r.engine.beginSession(SessionKind::Replay);
     r.controller.sessionStarted();
     int finished = 0;
     r.controller.setCallbacks({.finished = [&] { ++finished; }});

@@ -10,32 +10,36 @@ using quindle::test::TestFolders;
 namespace
 {
 
-const int allCodes[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+using S = SoundCode;
 
-const char *fileOf(int code)
+// Every named code plus the unused and out-of-range slots around them.
+const SoundCode allCodes[] = {S(-1), S::CorrectSymbol, S::StartBeep, S::StartBeepLast, S(3), S(4),
+                              S::MenuButton, S::TabChange, S::LessonNormal, S::LessonGood, S::RaceLost,
+                              S::RaceWon, S(11)};
+
+const char *fileOf(SoundCode code)
 {
     switch (code) {
-    case 0:
+    case S::CorrectSymbol:
         return "but1.wav";
-    case 1:
+    case S::StartBeep:
         return "Beep.wav";
-    case 2:
+    case S::StartBeepLast:
         return "Beep2.wav";
-    case 5:
+    case S::MenuButton:
         return "click.wav";
-    case 6:
+    case S::TabChange:
         return "fp.wav";
-    case 7:
+    case S::LessonNormal:
         return "lesson_n.wav";
-    case 8:
+    case S::LessonGood:
         return "lesson_g.wav";
-    case 9:
+    case S::RaceLost:
         return "lose_e.wav";
-    case 10:
+    case S::RaceWon:
         return "win_ex_g.wav";
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
 SoundSwitches allSwitches(bool on)
@@ -70,29 +74,33 @@ TEST(SoundBoard, CodesAndSwitches)
         const char *name;
         const SoundSwitches *switches;
         bool replay;
-        std::vector<int> heard;
+        std::vector<SoundCode> heard;
     };
     const Row rows[] = {
-        {"no account table", nullptr, false, {5, 6}},
-        {"no account table during a replay", nullptr, true, {5, 6}},
-        {"all switches on", &on, false, {0, 1, 2, 5, 6, 7, 8, 9, 10}},
-        {"all switches off", &off, false, {1, 2}},
-        {"correct symbol", &onlyCorrect, false, {0, 1, 2}},
-        {"correct symbol is not the replay switch", &onlyCorrect, true, {1, 2}},
-        {"replay switch during a replay", &onlyReplay, true, {0, 1, 2}},
-        {"replay switch outside a replay", &onlyReplay, false, {1, 2}},
-        {"tab", &onlyTab, false, {1, 2, 6}},
-        {"menu button", &onlyMenu, false, {1, 2, 5}},
-        {"victory", &onlyVictory, false, {1, 2, 7, 8, 10}},
-        {"loss", &onlyLoss, false, {1, 2, 9}},
+        {"no account table", nullptr, false, {S::MenuButton, S::TabChange}},
+        {"no account table during a replay", nullptr, true, {S::MenuButton, S::TabChange}},
+        {"all switches on",
+         &on,
+         false,
+         {S::CorrectSymbol, S::StartBeep, S::StartBeepLast, S::MenuButton, S::TabChange, S::LessonNormal,
+          S::LessonGood, S::RaceLost, S::RaceWon}},
+        {"all switches off", &off, false, {S::StartBeep, S::StartBeepLast}},
+        {"correct symbol", &onlyCorrect, false, {S::CorrectSymbol, S::StartBeep, S::StartBeepLast}},
+        {"correct symbol is not the replay switch", &onlyCorrect, true, {S::StartBeep, S::StartBeepLast}},
+        {"replay switch during a replay", &onlyReplay, true, {S::CorrectSymbol, S::StartBeep, S::StartBeepLast}},
+        {"replay switch outside a replay", &onlyReplay, false, {S::StartBeep, S::StartBeepLast}},
+        {"tab", &onlyTab, false, {S::StartBeep, S::StartBeepLast, S::TabChange}},
+        {"menu button", &onlyMenu, false, {S::StartBeep, S::StartBeepLast, S::MenuButton}},
+        {"victory", &onlyVictory, false, {S::StartBeep, S::StartBeepLast, S::LessonNormal, S::LessonGood, S::RaceWon}},
+        {"loss", &onlyLoss, false, {S::StartBeep, S::StartBeepLast, S::RaceLost}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         sink.clear();
-        for (int code : allCodes)
+        for (SoundCode code : allCodes)
             board.playSound(code, row.switches, row.replay);
         QStringList expected;
-        for (int code : row.heard)
+        for (SoundCode code : row.heard)
             expected << folders.programFolder() + "sounds/" + fileOf(code);
         EXPECT_EQ(sink.played(), expected);
     }
@@ -104,13 +112,13 @@ TEST(SoundBoard, MissingFilesAreSilent)
     RecordingSoundSink sink;
     SoundBoard board(folders.programFolder(), sink);
     const SoundSwitches on = allSwitches(true);
-    for (int code : allCodes)
+    for (SoundCode code : allCodes)
         board.playSound(code, &on, false);
     EXPECT_TRUE(sink.played().isEmpty());
 
     // Only the missing one is skipped.
     TestFolders::writeFile(folders.programFolder() + "sounds/click.wav", "RIFF");
-    board.playSound(0, &on, false);
-    board.playSound(5, &on, false);
+    board.playSound(S::CorrectSymbol, &on, false);
+    board.playSound(S::MenuButton, &on, false);
     EXPECT_EQ(sink.played(), QStringList{folders.programFolder() + "sounds/click.wav"});
 }

@@ -11,6 +11,7 @@
 #include "support/testfolders.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quindle;
 using quindle::test::TestFolders;
@@ -37,7 +38,7 @@ class RecordingObserver : public TypingObserver
         chartScale = scale;
     }
     void elapsedTimeChanged(const QString &t) override { elapsed = t; }
-    void textFinished(int kind, bool opponent) override { finishedKind = kind; }
+    void textFinished(SessionKind kind, bool opponent) override { finishedKind = kind; }
     void highlightKey(quint8 c, int) override { highlighted = c; }
     void drillMessage(const QString &t, MessageStyle s) override
     {
@@ -59,7 +60,7 @@ class RecordingObserver : public TypingObserver
     std::array<qint32, 10> samples{};
     int chartScale = 0;
     QString elapsed;
-    int finishedKind = -1;
+    std::optional<SessionKind> finishedKind;
     quint8 highlighted = 0;
     QString drillText;
     MessageStyle drillStyle = MessageStyle::Normal;
@@ -77,17 +78,17 @@ QString messageText(int n)
 
 // One user, one text, a virtual clock; keys arrive through the typing box.
 struct Typist {
-    explicit Typist(const QByteArray &text, int lineEnd = LineEndAutomatic, int layout = LayoutEng)
+    explicit Typist(const QByteArray &text, LineEndMode lineEnd = LineEndMode::Automatic, int layout = LayoutEng)
     {
-        flags.inputMode = 2;
+        flags.inputMode = InputMode::Text;
         flags.textLayout = layout;
         account.layout = qint16(layout);
-        account.lineEndMode = lineEnd;
+        account.lineEndMode = storedLineEndMode(lineEnd);
         account.speedUnit = 2;
         engine.setPreferences(preferencesOf(&account));
         engine.setObserver(&observer);
         engine.text().setBytes(text);
-        engine.beginSession(KindRealization);
+        engine.beginSession(SessionKind::Realization);
     }
     void key(quint8 c, int afterMs = 100)
     {
@@ -192,10 +193,10 @@ TEST(TypingEngine, StartSessionReadsLibraryPathsFromTheProgramFolder)
     TestFolders::writeFile(folders.programFolder() + "library/eng/t.txt", "ab\r\n");
     Typist t("");
     t.engine.setProgramFolder(folders.programFolder());
-    EXPECT_TRUE(t.engine.startSession("library\\eng\\t.txt", KindRealization));
+    EXPECT_TRUE(t.engine.startSession("library\\eng\\t.txt", SessionKind::Realization));
     EXPECT_EQ(t.session.totalSymbols, 2);
     EXPECT_EQ(t.observer.message, "<13>");
-    EXPECT_FALSE(t.engine.startSession("library\\eng\\none.txt", KindRealization));
+    EXPECT_FALSE(t.engine.startSession("library\\eng\\none.txt", SessionKind::Realization));
     EXPECT_EQ(t.messages.texts().last(), "File not exists!");
 }
 
@@ -228,31 +229,25 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
 {
     struct Row {
         const char *name;
-        int lineEnd;
+        LineEndMode lineEnd;
         QByteArray keys;
         Log log;
         qint32 leftCorrect, rightCorrect;
     };
     // "ab" then "jk": a and b left, j and k right.
     const Row rows[] = {
-        {"automatic: an implicit line end after each line",
-         LineEndAutomatic,
-         "abjk",
-         {{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}},
-         2,
-         2},
-        {"Enter is logged as 0 and counts for the left hand",
-         LineEndEnter,
-         QByteArray("ab\0jk", 5),
-         {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
-         3,
-         2},
-        {"the closing space is logged as 0 and counts for the right hand",
-         LineEndSpace,
-         "ab jk",
-         {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
-         2,
-         3},
+        {.name = "automatic: an implicit line end after each line",
+         .lineEnd = LineEndMode::Automatic, .keys = "abjk",
+         .log = {{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}},
+         .leftCorrect = 2, .rightCorrect = 2},
+        {.name = "Enter is logged as 0 and counts for the left hand",
+         .lineEnd = LineEndMode::Enter, .keys = QByteArray("ab\0jk", 5),
+         .log = {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
+         .leftCorrect = 3, .rightCorrect = 2},
+        {.name = "the closing space is logged as 0 and counts for the right hand",
+         .lineEnd = LineEndMode::Space, .keys = "ab jk",
+         .log = {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
+         .leftCorrect = 2, .rightCorrect = 3},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -263,10 +258,24 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
         EXPECT_EQ(t.session.leftCorrect, row.leftCorrect);
         EXPECT_EQ(t.session.rightCorrect, row.rightCorrect);
         EXPECT_EQ(t.session.keystrokes, int(row.keys.size()));
-        EXPECT_EQ(t.observer.linesFinished, row.lineEnd == LineEndAutomatic ? 2 : 1);
-        EXPECT_EQ(t.observer.finishedKind, KindRealization);
+        EXPECT_EQ(t.observer.linesFinished, row.lineEnd == LineEndMode::Automatic ? 2 : 1);
+        EXPECT_EQ(t.observer.finishedKind, SessionKind::Realization);
         EXPECT_FALSE(t.engine.clockRunning());
         EXPECT_EQ(t.observer.message, "<25>");
+    }
+}
+
+TEST(TypingEngine, AStoredLineEndOutsideTheThreeModesAdvancesAutomatically)
+{
+    for (const qint32 stored : {-1, 3, 7}) {
+        SCOPED_TRACE(stored);
+        Typist t("ab\r\njk");
+        t.account.lineEndMode = stored;
+        t.engine.setPreferences(preferencesOf(&t.account));
+        t.type("abjk");
+        const Log expected{{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}};
+        EXPECT_EQ(t.log(), expected);
+        EXPECT_EQ(t.observer.linesFinished, 2);
     }
 }
 
@@ -281,7 +290,7 @@ TEST(TypingEngine, ImplicitLineEndOnlyAfterTheCorrectLastCharacter)
 
 TEST(TypingEngine, MistypedEnterCountsForTheRightHandAndTheThumbs)
 {
-    Typist t("ab\r\ncd", LineEndEnter);
+    Typist t("ab\r\ncd", LineEndMode::Enter);
     t.type("abx");
     EXPECT_EQ(t.session.rightMistypes, 1);
     EXPECT_EQ(t.session.leftMistypes, 0);
@@ -321,7 +330,7 @@ TEST(TypingEngine, RepeatedMistypesCountEveryTimeAndNeverMoveTheCaret)
 TEST(SessionStatistics, Values)
 {
     Mode_2 s;
-    s.reset(100, KindRealization);
+    s.reset(100, SessionKind::Realization);
     s.typedSymbols = 30;
     s.leftMistypes = 2;
     s.rightMistypes = 1;
@@ -354,7 +363,7 @@ TEST(SessionStatistics, Values)
 TEST(SessionStatistics, BeforeTheFirstSecond)
 {
     Mode_2 s;
-    s.reset(10, KindRealization);
+    s.reset(10, SessionKind::Realization);
     s.typedSymbols = 4;
     s.leftCorrect = 4;
     s.leftTimeMs = 600;
@@ -399,33 +408,31 @@ TEST(SessionStatistics, FrequentMistypes)
     };
     struct Row {
         const char *name;
-        int layout;
-        std::vector<Count> left, right;
+        int layout = LayoutEng;
+        std::vector<Count> left{}, right{};
         const char *leftLabel, *rightLabel, *common;
     };
     const Row rows[] = {
-        {"single mistypes are never frequent", LayoutEng, {{'a', 1}, {'s', 1}}, {{'j', 1}}, "prev", "prev", "no \\ no"},
-        {"two left and one right",
-         LayoutEng,
-         {{'s', 2}, {'a', 3}},
-         {{'j', 2}},
-         "\"a\"  \"s\"",
-         "\"j\"",
-         "\"a\" \\ \"j\""},
-        {"a new best does not push the old one down",
-         LayoutEng,
-         {{'q', 2}, {'a', 5}},
-         {},
-         "\"a\"",
-         "prev",
-         "\"a\" \\ no"},
-        {"best then second in row order", LayoutEng, {{'q', 5}, {'a', 2}}, {}, "\"q\"  \"a\"", "prev", "\"q\" \\ no"},
-        {"German row", LayoutGer, {}, {{quint8(0xF6), 2}}, "prev", "\"\u00f6\"", "no \\ \"\u00f6\""},
+        {.name = "single mistypes are never frequent",
+         .left = {{'a', 1}, {'s', 1}}, .right = {{'j', 1}},
+         .leftLabel = "prev", .rightLabel = "prev", .common = "no \\ no"},
+        {.name = "two left and one right",
+         .left = {{'s', 2}, {'a', 3}}, .right = {{'j', 2}},
+         .leftLabel = "\"a\"  \"s\"", .rightLabel = "\"j\"", .common = "\"a\" \\ \"j\""},
+        {.name = "a new best does not push the old one down",
+         .left = {{'q', 2}, {'a', 5}},
+         .leftLabel = "\"a\"", .rightLabel = "prev", .common = "\"a\" \\ no"},
+        {.name = "best then second in row order",
+         .left = {{'q', 5}, {'a', 2}},
+         .leftLabel = "\"q\"  \"a\"", .rightLabel = "prev", .common = "\"q\" \\ no"},
+        {.name = "German row",
+         .layout = LayoutGer, .right = {{quint8(0xF6), 2}},
+         .leftLabel = "prev", .rightLabel = "\"\u00f6\"", .common = "no \\ \"\u00f6\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         Mode_2 s;
-        s.reset(10, KindRealization);
+        s.reset(10, SessionKind::Realization);
         for (const Count &c : row.left) {
             s.leftMistypesBySymbol[size_t(keyboard::symbolIndex(c.c, row.layout))] = c.n;
             s.leftMistypes += c.n;
@@ -503,7 +510,7 @@ TEST(TypingEngine, WholeSessionOnAVirtualClock)
     EXPECT_EQ(s.maxSpeed, 4);
     EXPECT_NEAR(s.accuracy, 600.0 / 7, 1e-9);
     EXPECT_NEAR(s.rightAccuracy, 75.0, 1e-9);
-    EXPECT_EQ(t.observer.finishedKind, KindRealization);
+    EXPECT_EQ(t.observer.finishedKind, SessionKind::Realization);
     EXPECT_EQ(t.clock.activeTimers(), 0);
     const std::vector<std::pair<int, QString>> typed{{0, "a"}, {1, "s"}, {2, "d"}, {0, "j"}, {1, "k"}, {2, "l"}};
     EXPECT_EQ(t.observer.typed, typed);
@@ -557,7 +564,7 @@ TEST(TypingEngine, InputIsIgnoredWhileTypingIsDisabled)
     t.flags.typingEnabled = false;
     t.key('a');
     t.flags.typingEnabled = true;
-    t.flags.inputMode = 0;
+    t.flags.inputMode = InputMode::None;
     t.key('a');
     EXPECT_TRUE(t.session.keystrokeLog.empty());
     EXPECT_EQ(t.session.typedSymbols, 0);
@@ -566,7 +573,7 @@ TEST(TypingEngine, InputIsIgnoredWhileTypingIsDisabled)
 TEST(TypingEngine, LessonDrill)
 {
     Typist t("");
-    t.flags.inputMode = 1;
+    t.flags.inputMode = InputMode::LessonDrill;
     t.engine.drill().text = "a&";
     t.engine.drill().pos = 1;
     t.engine.drill().length = 2;
@@ -593,7 +600,7 @@ TEST(TypingEngine, LessonDrill)
 TEST(TypingEngine, ExamDrillFailsOnTheSecondMistype)
 {
     Typist t("");
-    t.flags.inputMode = 8;
+    t.flags.inputMode = InputMode::ExamDrill;
     t.engine.drill().text = "as";
     t.engine.drill().pos = 0;
     t.engine.drill().length = 2;

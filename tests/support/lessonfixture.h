@@ -60,7 +60,7 @@ struct LessonFixture {
     {
         Mode_2 &s = ctx.typing.session;
         s = Mode_2{};
-        s.kind = KindRealization;
+        s.kind = SessionKind::Realization;
         s.recordedLineEnd = 1;
         const QByteArray text = QByteArray(kText).replace("\r\n", "\n");
         for (int i = 0; i < mistypes; ++i)

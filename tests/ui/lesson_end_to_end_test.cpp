@@ -55,7 +55,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     click(widget(app.ctx, WindowId::LessonPart1), "BitBtn1");
     click(widget(app.ctx, WindowId::LessonPart2), "BitBtn1");
     click(widget(app.ctx, WindowId::LessonPart3), "BitBtn4");
-    ASSERT_EQ(app.ctx.typing.session.kind, KindRealization);
+    ASSERT_EQ(app.ctx.typing.session.kind, SessionKind::Realization);
 
     QFile text(app.folders.programFolder() + "library/eng/lessons/les01_4.txt");
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));

@@ -152,7 +152,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     const QByteArray line = pt2.readAll();
     EXPECT_FALSE(line.contains('\n'));
     EXPECT_EQ(l.screen().engine().drill().text, line);
-    EXPECT_EQ(l.ctx.typing.flags.inputMode, 1);
+    EXPECT_EQ(l.ctx.typing.flags.inputMode, InputMode::LessonDrill);
     QLabel *symbol = l.main->findChild<QLabel *>("Panel16");
     ASSERT_NE(symbol, nullptr);
     EXPECT_TRUE(symbol->isVisible());
@@ -173,7 +173,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     Lesson::click(p2, "BitBtn4");
     const QString generated = l.folders.dataFolder() + "library/eng/lessons/les01_3.txt";
     ASSERT_TRUE(QFileInfo::exists(generated));
-    EXPECT_EQ(l.ctx.typing.session.kind, KindImprovisation);
+    EXPECT_EQ(l.ctx.typing.session.kind, SessionKind::Improvisation);
     EXPECT_TRUE(l.screen().textPanel()->isVisible());
     const int typedBefore = l.account().totalSymbols;
     l.typeFile(generated);
@@ -186,7 +186,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     EXPECT_TRUE(Lesson::enabled(p3, "BitBtn_back"));
     EXPECT_FALSE(p3->findChild<QTextEdit *>("RichEdit2")->toPlainText().isEmpty());
     Lesson::click(p3, "BitBtn4");
-    EXPECT_EQ(l.ctx.typing.session.kind, KindRealization);
+    EXPECT_EQ(l.ctx.typing.session.kind, SessionKind::Realization);
     EXPECT_EQ(l.ctx.typing.run.currentTextName, "library\\eng\\lessons\\les01_4.txt");
     l.typeFile(l.program("library/eng/lessons/les01_4.txt"));
     EXPECT_EQ(l.ctx.typing.session.typedSymbols, l.ctx.typing.session.totalSymbols);
@@ -287,7 +287,7 @@ TEST(LessonFlow, SkippingThePartsFollowsTheGrades)
     ASSERT_TRUE(p2->isVisible());
     Lesson::click(p2, "BitBtn_back");
     EXPECT_FALSE(p2->isVisible());
-    EXPECT_EQ(l.ctx.typing.flags.inputMode, 1);
+    EXPECT_EQ(l.ctx.typing.flags.inputMode, InputMode::LessonDrill);
     EXPECT_EQ(l.main->statusPanel(3), "Part 2: Adaptation (once again)");
 
     // Lesson 2 (the window opens on the recommended lesson 1), tried once and never
@@ -323,7 +323,7 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     learn->hide();
 
     Mode_2 typed;
-    typed.kind = KindRealization;
+    typed.kind = SessionKind::Realization;
     typed.totalSymbols = 3;
     typed.typedSymbols = 3;
     for (const char c : QByteArray("asd"))
@@ -335,7 +335,7 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     RecordHeader header;
     header.number = 1;
     header.textName = "library\\eng\\lessons\\les01_4.txt";
-    writeRecord(typed, header, out, LayoutEng, "Anna", 0, l.account().lessons[0].bestTryOn);
+    writeRecord(typed, header, out, LayoutEng, "Anna", LineEndMode::Automatic, l.account().lessons[0].bestTryOn);
     out.close();
 
     l.ctx.windows.show(WindowId::Lesson);
@@ -344,7 +344,7 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     Lesson::click(learn, "BitBtn5");
     EXPECT_FALSE(learn->isVisible());
     EXPECT_TRUE(l.ctx.typing.run.lessonReplay);
-    EXPECT_EQ(l.ctx.typing.session.kind, KindReplay);
+    EXPECT_EQ(l.ctx.typing.session.kind, SessionKind::Replay);
     EXPECT_EQ(l.ctx.typing.session.keystrokeLog.size(), 3u);
     EXPECT_TRUE(QFileInfo::exists(l.program("system/temp_text.txt")));
     EXPECT_EQ(l.ctx.lesson.lessonFiles[3], "system\\temp_text.txt");

@@ -64,7 +64,7 @@ struct Fixture : test::TestApp {
         EXPECT_EQ(bytes.size(), UserRecord::kSize);
         return UserRecord::decode(bytes);
     }
-    int soundsOf(int code) const { return int(sounds.played().count(ctx.sounds.pathOf(code))); }
+    int soundsOf(SoundCode code) const { return int(sounds.played().count(ctx.sounds.pathOf(code))); }
 };
 
 template <typename T> T *child(QWidget &w, const char *name)
@@ -127,7 +127,7 @@ TEST(SettingsWindow, ShowsTheAccountThenSavesEveryChangedControlToUsersDat)
 
     // Learning page.
     showPage(w, 1);
-    EXPECT_EQ(f.soundsOf(6), 1);
+    EXPECT_EQ(f.soundsOf(SoundCode::TabChange), 1);
     click(w, "BitBtn6");
     EXPECT_EQ(text(w, "Label_coeff_speed"), "8");
     EXPECT_EQ(text(w, "Label_coeff_accur"), "13");
@@ -147,11 +147,11 @@ TEST(SettingsWindow, ShowsTheAccountThenSavesEveryChangedControlToUsersDat)
     click(w, "RadioButton_from_run");
     showPage(w, 3);
     click(w, "RadioButton2");
-    EXPECT_EQ(f.soundsOf(6), 3);
+    EXPECT_EQ(f.soundsOf(SoundCode::TabChange), 3);
 
-    const int buttonSounds = f.soundsOf(5);
+    const int buttonSounds = f.soundsOf(SoundCode::MenuButton);
     click(w, "BitBtn_stat");
-    EXPECT_EQ(f.soundsOf(5), buttonSounds + 1);
+    EXPECT_EQ(f.soundsOf(SoundCode::MenuButton), buttonSounds + 1);
     EXPECT_EQ(text(w, "Panel1"), w.message(9));
     EXPECT_EQ(f.accountChanges, 1);
     EXPECT_EQ(f.ctx.language.currentLanguageName, "eng");

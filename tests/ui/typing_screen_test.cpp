@@ -34,11 +34,11 @@ struct Screen : test::TestApp {
         ctx.windows.add(WindowId::LessonResults, &results);
         main = std::make_unique<TForm_main>(ctx);
         main->show();
-        ctx.typing.flags.inputMode = 2;
+        ctx.typing.flags.inputMode = InputMode::Text;
         ctx.typing.flags.textLayout = LayoutEng;
     }
     TypingScreen &screen() { return *main->typingScreen(); }
-    void start(const QByteArray &text, int kind = KindRealization)
+    void start(const QByteArray &text, SessionKind kind = SessionKind::Realization)
     {
         const QString path = folders.dataFolder() + "text.txt";
         test::TestFolders::writeFile(path, text);
@@ -121,7 +121,7 @@ TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
     const std::vector<Printed_sym> recorded = s.log();
     s.clock.advance(100);  // the hand-over
     s.ctx.typing.session.keystrokeLog = recorded;
-    s.start("abcd\r\n", KindReplay);
+    s.start("abcd\r\n", SessionKind::Replay);
     EXPECT_TRUE(s.screen().keyboardPanel()->replayButtonsShown());
     EXPECT_FALSE(s.ctx.typing.flags.typingEnabled);
     ASSERT_TRUE(s.screen().replay().play());

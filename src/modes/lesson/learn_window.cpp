@@ -184,7 +184,7 @@ void TForm_learn::buildControls()
     m_pages->addTab(buildHighScorePage(), english("PageControl1", TextSlot::Tab, 1));
     m_pages->addTab(buildReportsPage(), english("PageControl1", TextSlot::Tab, 2));
     m_pages->setMinimumWidth(330);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_ctx.playSound(6); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_ctx.playSound(SoundCode::TabChange); });
     middle->addWidget(m_pages);
     m_explanation = new QTextEdit(this);
     m_explanation->setObjectName(QStringLiteral("RichEdit1"));
@@ -433,7 +433,7 @@ void TForm_learn::ComboBox1Select() { select(m_combo->currentIndex()); }
 
 void TForm_learn::SpeedButton1Click()
 {
-    m_ctx.playSound(6);
+    m_ctx.playSound(SoundCode::TabChange);
     if (const UserRecord *a = m_ctx.accounts.currentAccount())
         select(LessonRules::recommendedLesson(a->lessons));
 }
@@ -444,7 +444,7 @@ void TForm_learn::SpeedButton2Click()
         m_ctx.messages.beep();
         return;
     }
-    m_ctx.playSound(6);
+    m_ctx.playSound(SoundCode::TabChange);
     select(m_selected - 1);
 }
 
@@ -454,7 +454,7 @@ void TForm_learn::SpeedButton3Click()
         m_ctx.messages.beep();
         return;
     }
-    m_ctx.playSound(6);
+    m_ctx.playSound(SoundCode::TabChange);
     select(m_selected + 1);
 }
 
@@ -469,7 +469,7 @@ void TForm_learn::BitBtn4Click()
     }
     m_ctx.typing.resetSessionFlags();
     m_ctx.typing.flags.textLayout = a->layout;
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     LessonState &l = m_ctx.lesson;
     l.currentLesson = m_selected;
     m_ctx.typing.flags.problemSession = false;
@@ -491,7 +491,7 @@ void TForm_learn::BitBtn4Click()
 
 void TForm_learn::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     openModeMenu(m_ctx);
 }
@@ -500,7 +500,7 @@ void TForm_learn::BitBtn5Click()
 {
     m_ctx.typing.resetSessionFlags();
     m_ctx.status->setStatusPanel(3, QStringLiteral("Realization Replay"));
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     const QString record = bestRecordPath();
     if (record.isEmpty() || !QFileInfo::exists(record)) {
         m_ctx.messages.error(QStringLiteral("ERROR, can't open file:\n%1").arg(record));
@@ -518,7 +518,7 @@ void TForm_learn::BitBtn5Click()
     m_ctx.typing.run.currentTextName = stored;
     m_ctx.typing.run.lessonReplay = true;
     m_ctx.typing.flags.textLayout = a->layout;
-    m_ctx.typingScreen->startSession(textPath, KindReplay);
+    m_ctx.typingScreen->startSession(textPath, SessionKind::Replay);
 }
 
 void TForm_learn::BitBtn2Click()

@@ -87,13 +87,13 @@ void sumComment(const GradeInputs &in, Grading &g)
 {
     const int sum = g.gradeSum;
     if (sum > 79) {
-        g.sound = 8;
+        g.sound = SoundCode::LessonGood;
         g.mood = kMoodHigh;
     } else if (sum >= 60) {
-        g.sound = 7;
+        g.sound = SoundCode::LessonNormal;
         g.mood = kMoodMiddle;
     } else {
-        g.sound = 0;
+        g.sound = std::nullopt;
         g.mood = kMoodLow;
     }
     g.comments << heading(75, g.mood);

@@ -4,6 +4,7 @@
 // numbers with their values, the record file's name and what the try adds to the
 // account's lesson statistics.
 
+#include "base/soundcode.h"
 #include "base/storeddate.h"
 #include "engine/clocktime.h"
 #include "modes/lesson/messageargs.h"
@@ -74,7 +75,7 @@ struct Grading {
     int accuracyGrade = 0;
     int gradeSum = 0;
     int mood = kMoodLow; // from the sum
-    int sound = 0;       // 8 lesson_g, 7 lesson_n, 0 none
+    std::optional<SoundCode> sound; // none below a sum of 60
     quint32 accuracyColour = kColourRed;
     quint32 speedColour = kColourRed;
     quint32 sumColour = kColourRed;

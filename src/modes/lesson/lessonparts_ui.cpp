@@ -27,8 +27,7 @@ namespace quindle::lesson {
 
 int accountLayout(const AppContext &ctx)
 {
-    const UserRecord *a = ctx.accounts.currentAccount();
-    return a ? a->layout : LayoutEng;
+    return ctx.accounts.currentLayout();
 }
 
 void hideLessonHelp(AppContext &ctx)
@@ -66,7 +65,7 @@ bool startAdaptation(AppContext &ctx, bool rewriteFile, const QString &status, c
 
     const UserRecord *a = ctx.accounts.currentAccount();
     ctx.typing.session.clearMistypeCounters();
-    ctx.typing.flags.inputMode = 1;
+    ctx.typing.flags.inputMode = InputMode::LessonDrill;
     ctx.typing.flags.typingEnabled = true;
     TypingEngine &engine = screen->engine();
     engine.setPreferences(preferencesOf(a));
@@ -108,7 +107,7 @@ void finishAdaptation(AppContext &ctx, int drillPos)
         screen->update();
     }
     // Keys typed after the drill are no part of it.
-    ctx.typing.flags.inputMode = 0;
+    ctx.typing.flags.inputMode = InputMode::None;
     if (UserRecord *a = ctx.accounts.currentAccount()) {
         a->totalSymbols += drillPos;
         const int day = ctx.accounts.planDay();

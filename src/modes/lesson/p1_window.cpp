@@ -91,7 +91,7 @@ void TForm_p1::connectScreen()
     m_screenConnected = true;
     // The Adaptation may be run again from the part 3 window; its end always leads there.
     connect(m_ctx.typingScreen, &TypingScreen::drillLineFinished, this, [this](int drillPos) {
-        if (m_ctx.typing.flags.inputMode != 1)
+        if (m_ctx.typing.flags.inputMode != InputMode::LessonDrill)
             return;
         lesson::finishAdaptation(m_ctx, drillPos);
         m_ctx.windows.show(WindowId::LessonPart2);
@@ -148,7 +148,7 @@ void TForm_p1::placeOverMainWindow()
 
 void TForm_p1::BitBtn_backClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     lesson::hideLessonHelp(m_ctx);
     hide();
     m_ctx.windows.show(WindowId::Lesson);
@@ -163,7 +163,7 @@ void TForm_p1::closeEvent(QCloseEvent *e)
 void TForm_p1::BitBtn_beginClick()
 {
     if (LessonRules::beginsWithRealization(m_ctx.lesson.currentLesson)) {
-        m_ctx.playSound(5);
+        m_ctx.playSound(SoundCode::MenuButton);
         lesson::hideLessonHelp(m_ctx);
         m_ctx.status->setStatusPanel(3, message(9));
         hide();
@@ -171,7 +171,7 @@ void TForm_p1::BitBtn_beginClick()
         return;
     }
     clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     if (!lesson::startAdaptation(m_ctx, true, message(8), message(4)))
         show();
@@ -179,7 +179,7 @@ void TForm_p1::BitBtn_beginClick()
 
 void TForm_p1::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     lesson::hideLessonHelp(m_ctx);
     hide();
     m_ctx.windows.show(WindowId::LessonPart2);

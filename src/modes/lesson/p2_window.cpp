@@ -120,9 +120,9 @@ void TForm_p2::BitBtn_backClick()
 
 void TForm_p2::BitBtn4Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     const QString path = lesson::prepareImprovisation(m_ctx);
     if (!QFileInfo::exists(path))
         m_ctx.messages.information(QStringLiteral("File Not Exist!"));
@@ -130,12 +130,12 @@ void TForm_p2::BitBtn4Click()
     m_ctx.typing.flags.problemSession = false;
     m_ctx.typing.flags.textLayout = lesson::accountLayout(m_ctx);
     m_ctx.typing.run.currentTextName = m_ctx.lesson.lessonFiles[lesson::PartImprovisation];
-    m_running = m_ctx.typingScreen && m_ctx.typingScreen->startSession(path, KindImprovisation);
+    m_running = m_ctx.typingScreen && m_ctx.typingScreen->startSession(path, SessionKind::Improvisation);
 }
 
 void TForm_p2::BitBtn1Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_ctx.status->setStatusPanel(3, message(1));
     m_ctx.windows.show(WindowId::LessonPart3);
     hide();

@@ -92,21 +92,21 @@ void TForm_p3::FormActivate()
 void TForm_p3::BitBtn4Click()
 {
     clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     m_ctx.typing.flags.problemSession = false;
     m_ctx.typing.flags.textLayout = lesson::accountLayout(m_ctx);
     const QString stored = m_ctx.lesson.lessonFiles[lesson::PartRealization];
     m_ctx.typing.run.currentTextName = stored;
     if (m_ctx.typingScreen)
-        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, stored), KindRealization);
+        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, stored), SessionKind::Realization);
     m_ctx.status->setStatusPanel(3, message(0));
 }
 
 void TForm_p3::BitBtn_backClick()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     hide();
     m_ctx.windows.show(WindowId::LessonPart2);
     m_ctx.typing.flags.problemSession = false;

@@ -40,9 +40,8 @@ public:
             r.printProgressReport();
             return;
         }
-        const UserRecord *a = m_ctx.accounts.currentAccount();
         const int n = m_ctx.lesson.currentLesson + 1;
-        r.printLessonReport(r.bestTryRecordPath(n), n, a ? a->layout : 0);
+        r.printLessonReport(r.bestTryRecordPath(n), n, m_ctx.accounts.currentLayout());
     }
     void hideWindow() override
     {
@@ -250,8 +249,7 @@ bool showProgressReport(AppContext &ctx)
 bool renderRecordReportPdf(AppContext &ctx, const QString &recordPath, int n, const QString &pdfPath)
 {
     return withReport(ctx, [&](TForm_report0 &r) {
-        const UserRecord *a = ctx.accounts.currentAccount();
-        const auto content = r.lessonReport(recordPath, n, a ? a->layout : 0);
+        const auto content = r.lessonReport(recordPath, n, ctx.accounts.currentLayout());
         return content && r.renderPdf(*content, pdfPath);
     });
 }
@@ -259,8 +257,7 @@ bool renderRecordReportPdf(AppContext &ctx, const QString &recordPath, int n, co
 bool renderLessonReportPdf(AppContext &ctx, int n, const QString &pdfPath)
 {
     return withReport(ctx, [&](TForm_report0 &r) {
-        const UserRecord *a = ctx.accounts.currentAccount();
-        const auto content = r.lessonReport(r.bestTryRecordPath(n), n, a ? a->layout : 0);
+        const auto content = r.lessonReport(r.bestTryRecordPath(n), n, ctx.accounts.currentLayout());
         return content && r.renderPdf(*content, pdfPath);
     });
 }

@@ -239,7 +239,7 @@ void TForm_res::buildControls()
     m_figures->addTab(errors, english("TabSheet_errors", P::TabCaption));
     for (QTabWidget *t : {m_hands, m_figures}) {
         t->setMinimumWidth(300);
-        connect(t, &QTabWidget::tabBarClicked, this, [this] { m_ctx.playSound(6); });
+        connect(t, &QTabWidget::tabBarClicked, this, [this] { m_ctx.playSound(SoundCode::TabChange); });
     }
     top->addWidget(m_hands, 1);
     top->addWidget(m_figures, 1);
@@ -247,7 +247,7 @@ void TForm_res::buildControls()
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    connect(m_pages, &QTabWidget::tabBarClicked, this, [this] { m_ctx.playSound(6); });
+    connect(m_pages, &QTabWidget::tabBarClicked, this, [this] { m_ctx.playSound(SoundCode::TabChange); });
     auto *commentsPage = new QWidget;
     commentsPage->setObjectName(QStringLiteral("TabSheet1"));
     auto *cl = new QHBoxLayout(commentsPage);
@@ -399,7 +399,7 @@ void TForm_res::showEvent(QShowEvent *event)
     formShow();
     // A replay started here comes back without a new grading; so does any showing
     // the hand-over did not ask to grade.
-    const bool evaluate = m_ctx.typing.run.evaluateResults && !m_ctx.typing.run.resultsReplay && m_ctx.typing.session.kind != KindReplay;
+    const bool evaluate = m_ctx.typing.run.evaluateResults && !m_ctx.typing.run.resultsReplay && m_ctx.typing.session.kind != SessionKind::Replay;
     m_ctx.typing.run.evaluateResults = false;
     if (evaluate)
         evaluateResults();
@@ -565,7 +565,7 @@ void TForm_res::evaluateResults()
     m_commentMood = g.mood;
     writeLines(m_comments, g.comments, 5);
     if (g.sound)
-        m_ctx.playSound(g.sound);
+        m_ctx.playSound(*g.sound);
     setStatus(3, 51);
     setStatus(4, g.statusMessage);
     m_gradeCaption->setText(message(g.gradeCaptionMessage));

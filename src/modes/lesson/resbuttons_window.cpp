@@ -23,7 +23,7 @@ namespace quindle {
 void TForm_res::BitBtn1Click()
 {
     clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     const bool drill = isDrill();
     m_ctx.typing.resetSessionFlags();
     hide();
@@ -32,37 +32,37 @@ void TForm_res::BitBtn1Click()
 
 void TForm_res::BitBtn2Click()
 {
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_ctx.typing.flags.raceStartLights = false;
     m_ctx.typing.run.resultsReplay = false;
     if (!m_ctx.typingScreen)
         return;
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     const bool drill = isDrill();
     const QString &name = m_ctx.lesson.lessonFiles[drill ? 2 : 3];
     m_ctx.typing.run.currentTextName = name;
     if (drill)
         m_ctx.typingScreen->startSession(joinPath(m_ctx.dataFolder, name), m_ctx.typing.session.kind);
     else
-        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, name), KindRealization);
+        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, name), SessionKind::Realization);
 }
 
 void TForm_res::BitBtn4Click()
 {
     setStatus(3, isDrill() ? 67 : 66);
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     m_ctx.typing.flags.raceStartLights = false;
     if (!m_ctx.typingScreen)
         return;
     hide();
-    m_ctx.typing.flags.inputMode = 2;
+    m_ctx.typing.flags.inputMode = InputMode::Text;
     loadRecord(m_ctx.typing.session, m_resultRecordPath);
     m_ctx.typing.run.resultsReplay = true;
     m_ctx.typing.run.evaluateResults = false;
     const QString &name = m_ctx.lesson.lessonFiles[3];
     m_ctx.typing.run.currentTextName = name;
-    m_ctx.typingScreen->startSession(joinPath(textRoot(), name), KindReplay);
+    m_ctx.typingScreen->startSession(joinPath(textRoot(), name), SessionKind::Replay);
     // The replay waits for Play.
     m_ctx.typing.flags.typingEnabled = false;
 }
@@ -80,12 +80,11 @@ void TForm_res::BitBtn3Click()
         m_ctx.messages.information(lesson::fillPlaceholders(message(74), {shown}));
         return;
     }
-    const UserRecord *a = account();
     // The preview is a window of its own; this one stays below it meanwhile.
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    showLessonReport(m_ctx, m_resultRecordPath, m_evaluatedLesson + 1, a ? a->layout : 0);
+    showLessonReport(m_ctx, m_resultRecordPath, m_evaluatedLesson + 1, m_ctx.accounts.currentLayout());
     if (onTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
@@ -97,7 +96,7 @@ void TForm_res::recommendationClick(int n)
 {
     if (n < 1 || n > int(m_slots.size()))
         return;
-    m_ctx.playSound(5);
+    m_ctx.playSound(SoundCode::MenuButton);
     runAction(m_slots[size_t(n - 1)]);
 }
 
