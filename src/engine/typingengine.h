@@ -5,6 +5,7 @@
 // replays and a race opponent. Everything it has to show goes to a TypingObserver.
 
 #include "engine/drillstate.h"
+#include "engine/sessionlistener.h"
 #include "engine/sessionstatistics.h"
 #include "engine/statisticstexts.h"
 #include "engine/typingobserver.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quindle
 {
@@ -43,6 +45,10 @@ class TypingEngine
 
     // Null puts the silent observer back.
     void setObserver(TypingObserver *observer);
+    TypingObserver &observer() { return *m_observer; }
+    // Listeners hear the end of a drill or text after the observer.
+    void addListener(SessionListener *listener);
+    void removeListener(SessionListener *listener);
     // The main window's message list, once its language file is read.
     void setMainMessages(MessageLookup mainMessage) { m_mainMessage = std::move(mainMessage); }
     // The open account's settings, or none; handed over anew before every keystroke.
@@ -134,6 +140,7 @@ class TypingEngine
     MessageLookup m_mainMessage;
     TypingObserver m_silent;
     TypingObserver *m_observer = &m_silent;
+    std::vector<SessionListener *> m_listeners;
     OptionalPreferences m_prefs;
     QString m_programFolder;
     int m_opponentRule = 0;

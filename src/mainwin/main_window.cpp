@@ -60,7 +60,6 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     buildModeShapes();
     buildStatusBar();
     ctx.status = this;
-    ctx.typingScreen = m_screen;
     ctx.accountChangedListeners.push_back([this] { followAccount(); });
     loadTexts(ctx.language.defaultLanguageId);
     m_screen->applyAccount();
@@ -72,7 +71,6 @@ TForm_main::~TForm_main()
 {
     if (m_ctx.status == this)
         m_ctx.clearStatusLine();
-    m_ctx.typingScreen = nullptr;
 }
 
 // ---- menus and shapes --------------------------------------------------------------

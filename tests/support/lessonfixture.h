@@ -1,7 +1,7 @@
 #pragma once
 // An application context with one account ("Ann", US QWERTY, keyed line ends) and a
 // finished Realization of lesson 3 in ctx.typing.session, for the lesson results and the
-// report tests.
+// report tests. The fixture owns the lesson mode the windows are made on.
 
 #include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
@@ -9,6 +9,7 @@
 #include "base/virtualclock.h"
 #include "engine/sessionkind.h"
 #include "modes/lesson/lessoncatalogue.h"
+#include "modes/lesson/lessonmode.h"
 #include "support/testfolders.h"
 
 #include <QDateTime>
@@ -25,6 +26,7 @@ struct LessonFixture {
     RecordingSoundSink sounds;
     RecordingShellOpener shell;
     AppContext ctx;
+    lesson::LessonMode lesson{ctx};
 
     LessonFixture() : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
     {
@@ -46,9 +48,9 @@ struct LessonFixture {
         ctx.accounts.selectAccount(0);
         ctx.accounts.setAccountActive(true);
 
-        ctx.lesson.currentLesson = 2;
-        ctx.lesson.lessonFiles[3] = lesson::libraryLessonPath(0, 3, lesson::PartRealization);
-        TestFolders::writeFile(joinPath(folders.programFolder(), ctx.lesson.lessonFiles[3]), kText);
+        lesson.state().currentLesson = 2;
+        lesson.state().lessonFiles[3] = lesson::libraryLessonPath(0, 3, lesson::PartRealization);
+        TestFolders::writeFile(joinPath(folders.programFolder(), lesson.state().lessonFiles[3]), kText);
     }
 
     UserRecord &account() { return *ctx.accounts.currentAccount(); }

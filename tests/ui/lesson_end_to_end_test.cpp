@@ -5,6 +5,7 @@
 #include "mainwin/main_window.h"
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingscreen_widget.h"
+#include "modes/lesson/lessonmode.h"
 #include "modes/lesson/lessonwindows_ui.h"
 #include "modes/lesson/resultwindows_ui.h"
 #include "support/testapp.h"
@@ -45,8 +46,9 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     TForm_main main(app.ctx);
     main.resize(1024, 740);
     main.show();
-    registerLessonWindows(app.ctx);
-    registerResultWindows(app.ctx);
+    lesson::LessonMode lesson(app.ctx);
+    registerLessonWindows(app.ctx, lesson);
+    registerResultWindows(app.ctx, lesson);
     test::FakeWindow modeMenu;
     app.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
 
@@ -63,7 +65,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
         line.replace('\r', "");
         for (const char c : line) {
             app.clock.advance(180);
-            QTest::keyClicks(app.ctx.typingScreen->typingBox(), QString(QChar::fromLatin1(c)));
+            QTest::keyClicks(main.typingScreen()->typingBox(), QString(QChar::fromLatin1(c)));
         }
     }
     ASSERT_EQ(app.ctx.typing.session.typedSymbols, app.ctx.typing.session.totalSymbols);

@@ -22,13 +22,17 @@ namespace quindle {
 
 class LessonChart;
 
+namespace lesson {
+class LessonMode;
+}
+
 class TForm_learn final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWindowNumber = 7;
     static constexpr int kControlTexts = 52;
 
-    explicit TForm_learn(AppContext &ctx, QWidget *parent = nullptr);
+    TForm_learn(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
 
     QString message(int n) const { return m_texts.message(n); }
     int selectedLesson() const { return m_selected; }
@@ -64,6 +68,7 @@ private:
     QLabel *valueLabel(const char *name);
 
     AppContext &m_ctx;
+    lesson::LessonMode &m_lesson;
     FormTexts m_texts{kWindowNumber};
     QString m_itemFormat = QStringLiteral("Lesson No.%i");
     int m_selected = 0;

@@ -8,6 +8,7 @@
 #include "engine/recordfile.h"
 #include "keyboard/layouts.h"
 #include "modes/lesson/lessongrading.h"
+#include "modes/lesson/lessonmode.h"
 #include "modes/lesson/reportpage_view.h"
 
 #include <QDir>
@@ -29,8 +30,8 @@ struct ReportHolder {
 
 class ReportHandle final : public WindowHandle {
 public:
-    ReportHandle(AppContext &ctx, bool progress, std::shared_ptr<ReportHolder> holder)
-        : m_ctx(ctx), m_progress(progress), m_holder(std::move(holder))
+    ReportHandle(AppContext &ctx, const lesson::LessonMode &lesson, bool progress, std::shared_ptr<ReportHolder> holder)
+        : m_ctx(ctx), m_lesson(lesson), m_progress(progress), m_holder(std::move(holder))
     {
     }
     void showWindow() override
@@ -41,7 +42,7 @@ public:
             return;
         }
         const UserRecord *a = m_ctx.accounts.currentAccount();
-        const int n = m_ctx.lesson.currentLesson + 1;
+        const int n = m_lesson.currentLesson() + 1;
         r.printLessonReport(r.bestTryRecordPath(n), n, a ? a->layout : 0);
     }
     void hideWindow() override
@@ -60,6 +61,7 @@ public:
 
 private:
     AppContext &m_ctx;
+    const lesson::LessonMode &m_lesson;
     bool m_progress;
     std::shared_ptr<ReportHolder> m_holder;
 };
@@ -214,11 +216,13 @@ TForm_report0 *reportWindow(AppContext &ctx)
     return nullptr;
 }
 
-void registerReportWindows(AppContext &ctx)
+void registerReportWindows(AppContext &ctx, const lesson::LessonMode &lesson)
 {
     auto holder = std::make_shared<ReportHolder>();
-    ctx.windows.addFactory(WindowId::LessonReport, [&ctx, holder] { return new ReportHandle(ctx, false, holder); });
-    ctx.windows.addFactory(WindowId::ProgressReport, [&ctx, holder] { return new ReportHandle(ctx, true, holder); });
+    ctx.windows.addFactory(WindowId::LessonReport,
+                           [&ctx, &lesson, holder] { return new ReportHandle(ctx, lesson, false, holder); });
+    ctx.windows.addFactory(WindowId::ProgressReport,
+                           [&ctx, &lesson, holder] { return new ReportHandle(ctx, lesson, true, holder); });
 }
 
 namespace {

@@ -14,7 +14,7 @@
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
 #include "lang/controltexts_ui.h"
-#include "mainwin/typingscreen_widget.h"
+#include "modes/lesson/lessonmode.h"
 #include "modes/lesson/report0_window.h"
 #include "modes/lesson/resultpresets.h"
 #include "modes/lesson/windowpreset_ui.h"
@@ -158,7 +158,8 @@ void setFontColour(QLabel *l, quint32 colour)
 
 } // namespace
 
-TForm_res::TForm_res(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
+TForm_res::TForm_res(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_ctx(ctx), m_lesson(lesson)
 {
     setObjectName(QStringLiteral("Form_res"));
     setWindowTitle(QStringLiteral("Lesson No.4 Results, Try 1"));
@@ -485,7 +486,7 @@ void TForm_res::drawChart(quint32 colour)
         int(qMin<qint64>(qint64(s.elapsed.hours) * 3600 + s.elapsed.minutes * 60 + s.elapsed.seconds, 1 << 30));
     o.countLineEnds = s.recordedLineEnd != 0;
     o.lineEndsKeyed = a && a->lineEndMode != 0;
-    const QString path = joinPath(textRoot(), m_ctx.lesson.lessonFiles[3]);
+    const QString path = joinPath(textRoot(), m_lesson.state().lessonFiles[3]);
     const lesson::SpeedCurve curve = lesson::buildSpeedChart(lesson::readTextLines(path), s.keystrokeLog, o);
     QList<QPointF> points;
     int top = 1;
@@ -524,7 +525,7 @@ void TForm_res::evaluateResults()
     if (!a)
         return;
     const bool drill = isDrill();
-    const int lessonIndex = qBound(0, m_ctx.lesson.currentLesson, UserRecord::kLessons - 1);
+    const int lessonIndex = qBound(0, m_lesson.state().currentLesson, UserRecord::kLessons - 1);
     m_evaluatedLesson = lessonIndex;
     findChild<QLabel *>(QStringLiteral("Label8"))->setVisible(drill);
     findChild<QLabel *>(QStringLiteral("Label10"))->setVisible(drill);
@@ -537,14 +538,7 @@ void TForm_res::evaluateResults()
     m_series->clear();
 
     Mode_2 &s = m_ctx.typing.session;
-    StatisticsTexts texts;
-    if (m_ctx.typingScreen) {
-        texts = m_ctx.typingScreen->engine().statistics();
-    } else {
-        Mode_2 copy = s;
-        refreshStatistics(copy, m_ctx.typing.flags.textLayout, speedUnitOf(a), {}, texts);
-    }
-    showStatistics(texts);
+    showStatistics(m_ctx.typing.engine().statistics());
 
     lesson::GradeInputs in;
     in.avgSpeed = s.avgSpeed;
@@ -609,7 +603,7 @@ void TForm_res::writeRecordFile(const lesson::Grading &g)
     RecordHeader h;
     h.recordKind = drill ? RecordProblemSymbols : RecordLesson;
     h.number = m_evaluatedLesson + 1;
-    h.textName = codepage::fromUnicode(m_ctx.lesson.lessonFiles[3], a.layout);
+    h.textName = codepage::fromUnicode(m_lesson.state().lessonFiles[3], a.layout);
     h.speedGrade = g.speedGrade;
     h.accuracyGrade = g.accuracyGrade;
     bool written = saveRecord(m_ctx.typing.session, h, file, a, m_ctx.accounts.planDay(), now);

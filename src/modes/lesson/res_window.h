@@ -26,13 +26,17 @@ namespace quindle {
 
 struct StatisticsTexts;
 
+namespace lesson {
+class LessonMode;
+}
+
 class TForm_res final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWindowNumber = 8;
     static constexpr int kControlTexts = 53;
 
-    explicit TForm_res(AppContext &ctx, QWidget *parent = nullptr);
+    TForm_res(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
 
     // Grades the session in ctx.typing.session and stores it (the hand-over's evaluation).
     void evaluateResults();
@@ -77,6 +81,7 @@ private:
     void setStatus(int panel, int messageNumber);
 
     AppContext &m_ctx;
+    lesson::LessonMode &m_lesson;
     FormTexts m_texts{kWindowNumber};
     ProblemSettings m_drill;
 

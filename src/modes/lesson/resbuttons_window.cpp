@@ -6,7 +6,7 @@
 #include "base/windowhandle_widget.h"
 #include "engine/recordfile.h"
 #include "engine/sessionkind.h"
-#include "mainwin/typingscreen_widget.h"
+#include "modes/lesson/lessonmode.h"
 #include "modes/lesson/learn_window.h"
 #include "modes/lesson/lessonlevel.h"
 #include "modes/lesson/report0_window.h"
@@ -35,17 +35,15 @@ void TForm_res::BitBtn2Click()
     m_ctx.playSound(5);
     m_ctx.typing.flags.raceStartLights = false;
     m_ctx.typing.run.resultsReplay = false;
-    if (!m_ctx.typingScreen)
-        return;
     hide();
     m_ctx.typing.flags.inputMode = 2;
     const bool drill = isDrill();
-    const QString &name = m_ctx.lesson.lessonFiles[drill ? 2 : 3];
+    const QString &name = m_lesson.state().lessonFiles[drill ? 2 : 3];
     m_ctx.typing.run.currentTextName = name;
     if (drill)
-        m_ctx.typingScreen->startSession(joinPath(m_ctx.dataFolder, name), m_ctx.typing.session.kind);
+        m_ctx.typing.startSession(joinPath(m_ctx.dataFolder, name), m_ctx.typing.session.kind);
     else
-        m_ctx.typingScreen->startSession(joinPath(m_ctx.programFolder, name), KindRealization);
+        m_ctx.typing.startSession(joinPath(m_ctx.programFolder, name), KindRealization);
 }
 
 void TForm_res::BitBtn4Click()
@@ -53,16 +51,14 @@ void TForm_res::BitBtn4Click()
     setStatus(3, isDrill() ? 67 : 66);
     m_ctx.playSound(5);
     m_ctx.typing.flags.raceStartLights = false;
-    if (!m_ctx.typingScreen)
-        return;
     hide();
     m_ctx.typing.flags.inputMode = 2;
     loadRecord(m_ctx.typing.session, m_resultRecordPath);
     m_ctx.typing.run.resultsReplay = true;
     m_ctx.typing.run.evaluateResults = false;
-    const QString &name = m_ctx.lesson.lessonFiles[3];
+    const QString &name = m_lesson.state().lessonFiles[3];
     m_ctx.typing.run.currentTextName = name;
-    m_ctx.typingScreen->startSession(joinPath(textRoot(), name), KindReplay);
+    m_ctx.typing.startSession(joinPath(textRoot(), name), KindReplay);
     // The replay waits for Play.
     m_ctx.typing.flags.typingEnabled = false;
 }
@@ -108,7 +104,7 @@ void TForm_res::runAction(int action)
         return;
     WindowId target = WindowId::Main;
     QVariantMap preset;
-    const QString text = joinPath(textRoot(), m_ctx.lesson.lessonFiles[3]);
+    const QString text = joinPath(textRoot(), m_lesson.state().lessonFiles[3]);
     switch (action) {
     case lesson::ActionExtremeText:
         target = WindowId::ExtremeSetup;
@@ -154,7 +150,7 @@ void TForm_res::runAction(int action)
         return;
     hide();
     if (action == lesson::ActionProblemSymbols && !isDrill())
-        m_ctx.lesson.currentLesson = m_problemPreset.level;
+        m_lesson.state().currentLesson = m_problemPreset.level;
     if (action == lesson::ActionExtremeText || action == lesson::ActionExtremeRecord)
         setStatus(4, 2);
     showWithPreset(m_ctx.windows, target, preset);

@@ -7,10 +7,11 @@
 
 namespace quindle {
 
-void registerResultWindows(AppContext &ctx)
+void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson)
 {
-    ctx.windows.addFactory(WindowId::LessonResults, [&ctx] { return new WidgetWindowHandle(new TForm_res(ctx)); });
-    registerReportWindows(ctx);
+    ctx.windows.addFactory(WindowId::LessonResults,
+                           [&ctx, &lesson] { return new WidgetWindowHandle(new TForm_res(ctx, lesson)); });
+    registerReportWindows(ctx, lesson);
 }
 
 } // namespace quindle

@@ -4,7 +4,11 @@ namespace quindle {
 
 class AppContext;
 
+namespace lesson {
+class LessonMode;
+}
+
 // The lesson results window and the lesson and progress reports.
-void registerResultWindows(AppContext &ctx);
+void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson);
 
 } // namespace quindle
