@@ -20,7 +20,7 @@ std::unique_ptr<ModeObjects> registerWindows(AppContext &ctx)
     registerHelpWindows(ctx);
     registerModeWindows(ctx);
     registerLessonWindows(ctx, modes->lesson);
-    registerResultWindows(ctx, modes->lesson);
+    registerResultWindows(ctx, modes->lesson, modes->lessonResults);
     return modes;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An application context with one account ("Ann", US QWERTY, keyed line ends) and a
 // finished Realization of lesson 3 in ctx.typing.session, for the lesson results and the
-// report tests. The fixture owns the lesson mode the windows are made on.
+// report tests. The fixture owns the lesson mode and results the windows are made on.
 
 #include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
@@ -10,6 +10,7 @@
 #include "engine/sessionkind.h"
 #include "modes/lesson/lessoncatalogue.h"
 #include "modes/lesson/lessonmode.h"
+#include "modes/lesson/lessonresults.h"
 #include "support/testfolders.h"
 
 #include <QDateTime>
@@ -27,6 +28,7 @@ struct LessonFixture {
     RecordingShellOpener shell;
     AppContext ctx;
     lesson::LessonMode lesson{ctx};
+    lesson::LessonResults results{ctx, lesson, ctx.accounts, messages};
 
     LessonFixture() : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
     {

@@ -6,6 +6,7 @@
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingscreen_widget.h"
 #include "modes/lesson/lessonmode.h"
+#include "modes/lesson/lessonresults.h"
 #include "modes/lesson/lessonwindows_ui.h"
 #include "modes/lesson/resultwindows_ui.h"
 #include "support/testapp.h"
@@ -47,8 +48,9 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     main.resize(1024, 740);
     main.show();
     lesson::LessonMode lesson(app.ctx);
+    lesson::LessonResults results(app.ctx, lesson, app.ctx.accounts, app.ctx.messages);
     registerLessonWindows(app.ctx, lesson);
-    registerResultWindows(app.ctx, lesson);
+    registerResultWindows(app.ctx, lesson, results);
     test::FakeWindow modeMenu;
     app.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
 

@@ -36,7 +36,7 @@ struct ResultsFixture : test::LessonFixture {
     FakeWindow lessonWindow, extreme, problems;
     ResultsFixture()
     {
-        registerResultWindows(ctx, lesson);
+        registerResultWindows(ctx, lesson, results);
         ctx.windows.add(WindowId::Lesson, &lessonWindow);
         ctx.windows.add(WindowId::ExtremeSetup, &extreme);
         ctx.windows.add(WindowId::ProblemSymbols, &problems);

@@ -326,6 +326,11 @@ void TForm_learn::showLesson(int index)
         show();
 }
 
+void TForm_learn::applyPreset(const QVariantMap &preset)
+{
+    m_forcedLesson = std::clamp(preset.value(QStringLiteral("lesson")).toInt() - 1, 0, lesson::kLessonCount - 1);
+}
+
 void TForm_learn::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);

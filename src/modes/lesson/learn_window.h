@@ -6,6 +6,7 @@
 #include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
+#include <QVariantMap>
 #include <QWidget>
 
 class QButtonGroup;
@@ -39,6 +40,8 @@ public:
     int chartMode() const { return m_chartMode; }
     // Opens the window on lesson `index` (0-20) whatever is recommended.
     void showLesson(int index);
+    // "lesson": the lesson number (1-21) the window opens on next (see resultpresets.h).
+    Q_INVOKABLE void applyPreset(const QVariantMap &preset);
 
     void ComboBox1Select();
     void SpeedButton1Click();  // recommended

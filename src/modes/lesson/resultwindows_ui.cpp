@@ -7,10 +7,10 @@
 
 namespace quindle {
 
-void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson)
+void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson, lesson::LessonResults &results)
 {
     ctx.windows.addFactory(WindowId::LessonResults,
-                           [&ctx, &lesson] { return new WidgetWindowHandle(new TForm_res(ctx, lesson)); });
+                           [&ctx, &results] { return new WidgetWindowHandle(new TForm_res(ctx, results)); });
     registerReportWindows(ctx, lesson);
 }
 

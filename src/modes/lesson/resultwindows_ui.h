@@ -6,9 +6,10 @@ class AppContext;
 
 namespace lesson {
 class LessonMode;
+class LessonResults;
 }
 
 // The lesson results window and the lesson and progress reports.
-void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson);
+void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson, lesson::LessonResults &results);
 
 } // namespace quindle
