@@ -28,9 +28,12 @@ struct LessonFixture {
     RecordingShellOpener shell;
     AppContext ctx;
     lesson::LessonMode lesson{ctx};
-    lesson::LessonResults results{ctx, lesson, ctx.accounts, messages};
+    lesson::LessonResults results;
 
-    LessonFixture() : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
+    // `device` opens the records the results write (files when empty).
+    explicit LessonFixture(lesson::RecordDeviceFactory device = {})
+        : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}),
+          results(ctx, lesson, ctx.accounts, messages, std::move(device))
     {
         ctx.language.defaultLanguageName = "eng";
         clock.setNow(QDateTime(QDate(2024, 3, 5), QTime(10, 30, 0)));
