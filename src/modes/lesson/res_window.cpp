@@ -1,12 +1,6 @@
 #include "modes/lesson/res_window.h"
 
-#include "accounts/userrecord.h"
 #include "base/colour_ui.h"
-#include "base/paths.h"
-#include "engine/sessionkind.h"
-#include "engine/sessionstatistics.h"
-#include "keyboard/codepage.h"
-#include "keyboard/layouts.h"
 #include "lang/controltexts_ui.h"
 
 #include <QGridLayout>
