@@ -4,6 +4,7 @@
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
 #include "keyboard/layouts.h"
+#include "modes/lesson/lessoncatalogue.h"
 #include "modes/lesson/lessonresults.h"
 #include "support/lessonfixture.h"
 #include "support/testapp.h"
@@ -272,4 +273,41 @@ TEST(LessonResults, RecommendationsLeadToTheirWindowsPrepared)
     EXPECT_FALSE(f.results.recommendation(4));
     EXPECT_FALSE(f.results.recommendation(5));
     EXPECT_TRUE(f.status.panels.isEmpty());
+}
+
+TEST(LessonResults, ADrillIsRecordedWithItsSettingsAndLeadsBackToItsLesson)
+{
+    Fixture f;
+    f.ctx.windows.add(WindowId::ExamMenu, &f.extreme);
+    f.ctx.typing.flags.problemSession = true;
+    // A good drill of lesson 6's keys (level 5), that lesson never passed.
+    const QByteArray keys = lesson::lessonKeys(LayoutEng, 6);
+    ProblemSettings drill;
+    drill.problem = keys.left(1);
+    drill.accompanying = keys.mid(1);
+    drill.volume = 250;
+    f.results.setDrillSettings(drill);
+    f.finishSession(4.5, 99.0);
+    const lesson::Evaluation *e = f.handOver();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->drill);
+
+    const QString record = f.folders.dataFolder() + "users/Ann_eng/problematic/prob0000_eng.qlr";
+    EXPECT_EQ(f.results.recordPath(), record);
+    const QByteArray bytes = test::TestFolders::readFile(record);
+    ASSERT_GT(bytes.size(), ProblemSettings::kTrailerSize);
+    EXPECT_EQ(RecordHeader::decode(bytes).recordKind, RecordProblemSymbols);
+    EXPECT_EQ(bytes.right(ProblemSettings::kTrailerSize), drill.encodeTrailer());
+    EXPECT_EQ(f.stored().problemRecordCount, 1);
+    EXPECT_FALSE(f.results.reportReady());
+
+    ASSERT_EQ(f.results.recommendationSlots()[2], lesson::ActionLesson);
+    const std::optional<lesson::ResultsStep> step = f.results.recommendation(3);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->window, WindowId::Lesson);
+    EXPECT_EQ(step->preset.value("lesson").toInt(), 5);
+
+    f.results.finish();
+    EXPECT_EQ(f.problems.shown, 1);
+    EXPECT_EQ(f.lessonWindow.shown, 0);
 }

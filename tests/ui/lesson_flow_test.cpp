@@ -17,6 +17,8 @@
 #include "modes/lesson/p1_window.h"
 #include "modes/lesson/p2_window.h"
 #include "modes/lesson/p3_window.h"
+#include "modes/lesson/resultpresets.h"
+#include "modes/lesson/windowpreset_ui.h"
 #include "support/testfolders.h"
 
 #include <QDir>
@@ -359,4 +361,12 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     Lesson::click(learn, "BitBtn2");
     EXPECT_FALSE(l.lessonMode.state().selectRecommended);
     EXPECT_TRUE(l.messages.shown().empty());
+}
+
+TEST(LessonFlow, APresetOpensTheLessonWindowOnItsLesson)
+{
+    Lesson l;
+    ASSERT_TRUE(showWithPreset(l.ctx.windows, WindowId::Lesson, lesson::lessonPreset(5)));
+    EXPECT_TRUE(l.learn()->isVisible());
+    EXPECT_EQ(l.learn()->selectedLesson(), 4);
 }
