@@ -61,6 +61,8 @@ public:
     static constexpr int kWindowNumber = 8;
     static constexpr int kControlTexts = 53;
 
+    // The tries are stored in `accounts` and every error and question goes to
+    // `messages`; the records are written to the devices `openRecord` makes.
     LessonResults(AppContext &ctx, LessonMode &lesson, AccountStore &accounts, MessageSink &messages,
                   RecordDeviceFactory openRecord = {});
 
