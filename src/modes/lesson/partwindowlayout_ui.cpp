@@ -9,30 +9,30 @@
 
 namespace quindle {
 
-PartWindowLayout PartWindowLayout::build(QWidget *window, const Spec &spec, const std::vector<TextSlot> &order)
+PartWindowLayout PartWindowLayout::build(QWidget *window, const Description &d, const std::vector<TextSlot> &order)
 {
     PartWindowLayout l;
     window->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-    window->setObjectName(QString::fromLatin1(spec.objectName));
-    window->setWindowTitle(QString::fromLatin1(spec.title));
+    window->setObjectName(QString::fromLatin1(d.objectName));
+    window->setWindowTitle(QString::fromLatin1(d.title));
     l.root = new QVBoxLayout(window);
     l.root->setContentsMargins(10, 10, 10, 10);
-    l.root->addWidget(new PartStrip(QStringLiteral("Panel_part"), spec.part, window));
+    l.root->addWidget(new PartStrip(QStringLiteral("Panel_part"), d.part, window));
     l.text = new QTextEdit(window);
-    l.text->setObjectName(QString::fromLatin1(spec.textName));
+    l.text->setObjectName(QString::fromLatin1(d.textName));
     l.text->setReadOnly(true);
-    l.text->setMinimumSize(spec.textMinimum);
+    l.text->setMinimumSize(d.textMinimum);
     l.root->addWidget(l.text, 1);
 
     auto *buttons = new QHBoxLayout;
-    l.back = slotButton(order, spec.back, window);
+    l.back = slotButton(order, d.back, window);
     buttons->addWidget(l.back);
     buttons->addStretch();
-    if (spec.skip) {
-        l.skip = slotButton(order, spec.skip, window);
+    if (d.skip) {
+        l.skip = slotButton(order, d.skip, window);
         buttons->addWidget(l.skip);
     }
-    l.start = slotButton(order, spec.start, window);
+    l.start = slotButton(order, d.start, window);
     l.start->setDefault(true);
     buttons->addWidget(l.start);
     l.root->addLayout(buttons);

@@ -17,7 +17,7 @@ class QWidget;
 namespace quindle {
 
 struct PartWindowLayout {
-    struct Spec {
+    struct Description {
         const char *objectName;
         const char *title;
         int part;             // 0-3, the part the strip shows as current
@@ -34,9 +34,9 @@ struct PartWindowLayout {
     QPushButton *skip = nullptr;
     QPushButton *start = nullptr;
 
-    // Lays out `window` (a top-level window over the main window) by the spec; the
+    // Lays out `window` (a top-level window over the main window) by its description; the
     // buttons take their English texts from `order`.
-    static PartWindowLayout build(QWidget *window, const Spec &spec, const std::vector<TextSlot> &order);
+    static PartWindowLayout build(QWidget *window, const Description &description, const std::vector<TextSlot> &order);
     // The four part captions of the strip, then the window's own texts.
     static std::vector<TextSlot> textOrder(std::initializer_list<TextSlot> own);
 };
