@@ -1,8 +1,7 @@
 #pragma once
 // The process-wide values of the program in one explicit object that every window
-// receives: the folders, the language, the two session objects and their flags, the
-// account store, the seams for time, messages, sounds and the desktop shell, and the
-// window registry.
+// receives: the folders, the language, the typing session, the account store, the
+// seams for time, messages, sounds and the desktop shell, and the window registry.
 
 #include "accounts/accountstore.h"
 #include "base/clock.h"
@@ -16,15 +15,12 @@
 #include "base/windowregistry.h"
 #include "engine/typingsession.h"
 #include "lang/languagestate.h"
-#include "modes/lesson/lessonstate.h"
 
 #include <QString>
 #include <functional>
 #include <map>
 
 namespace quindle {
-
-class TypingScreen;
 
 struct AppServices {
     Clock &clock;
@@ -57,11 +53,6 @@ public:
 
     // Both sessions, their flags, the engine and the replay controller.
     TypingSession typing;
-    LessonState lesson;
-
-    // The typing screen of the main window (a widget; null until the main window
-    // exists). Mode windows start their sessions and drills on it.
-    TypingScreen *typingScreen = nullptr;
 
     // The main window's status bar; the main window puts itself here when it is made.
     StatusLine *status = &m_noStatus;

@@ -16,11 +16,12 @@ bool saveRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, Use
                 const StoredDate &savedAt)
 {
     finishSession(account, planDay, session, savedAt);
-    writeRecord(session, header, out, account.layout, account.name, lineEndModeFromStored(account.lineEndMode), savedAt);
+    const bool complete = writeRecord(session, header, out, account.layout, account.name,
+                                      lineEndModeFromStored(account.lineEndMode), savedAt);
     qCDebug(log::records) << "record of" << session.keystrokeLog.size() << "keystrokes written";
     if (auto *file = qobject_cast<QFileDevice *>(&out))
-        return file->error() == QFileDevice::NoError;
-    return true;
+        return complete && file->error() == QFileDevice::NoError;
+    return complete;
 }
 
 } // namespace quindle

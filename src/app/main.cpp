@@ -9,6 +9,7 @@
 #include "base/startup.h"
 #include "base/systemclock.h"
 #include "base/windowhandle_widget.h"
+#include "app/modeobjects.h"
 #include "app/windows_ui.h"
 #include "extras/advert_window.h"
 #include "lang/languagefiles.h"
@@ -68,7 +69,7 @@ int main(int argc, char **argv)
     ctx.windows.add(WindowId::Main, &mainHandle);
     mainWindow.show();
 
-    registerWindows(ctx);
+    const std::unique_ptr<ModeObjects> modes = registerWindows(ctx);
 
     TForm_advert splash;
     WidgetWindowHandle splashHandle(&splash);

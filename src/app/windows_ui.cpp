@@ -3,6 +3,7 @@
 #include "accounts/accountwindows_ui.h"
 #include "accounts/modewindows_ui.h"
 #include "accounts/appcontext.h"
+#include "app/modeobjects.h"
 #include "extras/settingswindows_ui.h"
 #include "mainwin/helpwindows_ui.h"
 #include "modes/lesson/lessonwindows_ui.h"
@@ -10,15 +11,17 @@
 
 namespace quindle {
 
-void registerWindows(AppContext &ctx)
+std::unique_ptr<ModeObjects> registerWindows(AppContext &ctx)
 {
+    auto modes = std::make_unique<ModeObjects>(ctx);
     // Each subsystem adds its windows here, one call per subsystem.
     registerAccountWindows(ctx);
     registerSettingsWindows(ctx);
     registerHelpWindows(ctx);
     registerModeWindows(ctx);
-    registerLessonWindows(ctx);
-    registerResultWindows(ctx);
+    registerLessonWindows(ctx, modes->lesson);
+    registerResultWindows(ctx, modes->lesson, modes->lessonResults);
+    return modes;
 }
 
 } // namespace quindle

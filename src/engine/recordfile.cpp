@@ -32,7 +32,7 @@ QByteArray encodeEntries(const std::vector<Printed_sym> &entries)
 
 } // namespace
 
-void writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, int accountLayout,
+bool writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, int accountLayout,
                  const QByteArray &accountName, LineEndMode lineEndSetting, const StoredDate &savedAt)
 {
     header.lineEndFlag = lineEndSetting != LineEndMode::Automatic ? 1 : 0;
@@ -61,7 +61,8 @@ void writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, in
     header.rightTimeMs = session.rightTimeMs;
     header.count = qint32(session.keystrokeLog.size());
 
-    out.write(header.encode() + encodeEntries(session.keystrokeLog));
+    const QByteArray bytes = header.encode() + encodeEntries(session.keystrokeLog);
+    return out.write(bytes) == bytes.size();
 }
 
 std::optional<RecordFile> readRecordFile(const QString &path, QString *error)

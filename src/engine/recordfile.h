@@ -28,7 +28,8 @@ struct RecordFile {
 // Fills the header fields that come from the session and the account, then writes
 // the header and the keystroke log. The caller writes the trailer, if any.
 // lineEndSetting: the account's line-end setting.
-void writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, int accountLayout,
+// False when the device took less than all of it.
+bool writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, int accountLayout,
                  const QByteArray &accountName, LineEndMode lineEndSetting, const StoredDate &savedAt);
 
 // Reads and checks a whole record; nothing (and a one-line reason in *error) when the

@@ -66,6 +66,16 @@ void TypingEngine::setObserver(TypingObserver *observer)
     m_observer = observer ? observer : &m_silent;
 }
 
+void TypingEngine::addListener(SessionListener *listener)
+{
+    m_listeners.push_back(listener);
+}
+
+void TypingEngine::removeListener(SessionListener *listener)
+{
+    std::erase(m_listeners, listener);
+}
+
 void TypingEngine::attachReplay(std::function<bool()> running, std::function<void()> stop)
 {
     m_replayRunning = std::move(running);
@@ -459,6 +469,10 @@ void TypingEngine::endOfText(Mode_2 &s)
     if (m_session.kind != SessionKind::Improvisation)
         showMainMessage(25);
     m_observer->textFinished(m_session.kind, !isUser(s));
+    // A listener may start the next session; the list is copied for that.
+    const std::vector<SessionListener *> listeners = m_listeners;
+    for (SessionListener *l : listeners)
+        l->textFinished(m_session.kind, !isUser(s));
 }
 
 // --- statistics and clock ---------------------------------------------------------
@@ -617,6 +631,9 @@ void TypingEngine::onDrillKey(quint8 typed)
             m_observer->examDrillCompleted();
     } else if (d.pos > d.text.size()) {
         m_observer->lessonDrillFinished(d.pos);
+        const std::vector<SessionListener *> listeners = m_listeners;
+        for (SessionListener *l : listeners)
+            l->lessonDrillFinished(d.pos);
     }
 }
 

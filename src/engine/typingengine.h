@@ -6,6 +6,7 @@
 
 #include "engine/drillstate.h"
 #include "engine/lineendmode.h"
+#include "engine/sessionlistener.h"
 #include "engine/sessionstatistics.h"
 #include "engine/statisticstexts.h"
 #include "engine/typingobserver.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quindle
 {
@@ -37,6 +39,10 @@ class TypingEngine
 
     // Null puts the silent observer back.
     void setObserver(TypingObserver *observer);
+    TypingObserver &observer() { return *m_observer; }
+    // Listeners hear the end of a drill or text after the observer.
+    void addListener(SessionListener *listener);
+    void removeListener(SessionListener *listener);
     // The main window's message list, once its language file is read.
     void setMainMessages(MessageLookup mainMessage) { m_mainMessage = std::move(mainMessage); }
     // The open account's settings, or none; handed over anew before every keystroke.
@@ -128,6 +134,7 @@ class TypingEngine
     MessageLookup m_mainMessage;
     TypingObserver m_silent;
     TypingObserver *m_observer = &m_silent;
+    std::vector<SessionListener *> m_listeners;
     OptionalPreferences m_prefs;
     QString m_programFolder;
     LineEndMode m_opponentRule = LineEndMode::Automatic;

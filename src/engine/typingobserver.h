@@ -8,6 +8,8 @@
 #include "engine/statisticstexts.h"
 #include "keyboard/layouts.h"
 
+#include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -35,6 +37,24 @@ struct DrillPanelTexts {
     QString Panel222; // the finger to use
     QString Panel3;   // the drill message; empty in the exam drill (left as it is)
     QString Panel33;  // Shift hint
+};
+
+// The lesson drill as the screen lays it out: the drill panel with its strip, the
+// keyboard below it and the hands at its sides.
+struct LessonDrillView {
+    QString strip;
+    int keyboardLayout = 0;
+    bool keyboardShown = true;
+    bool handsShown = true;
+};
+
+// The lesson's new symbols, lit one after the other on the help keyboard below the
+// lesson part window. `window` is the part window's frame (global coordinates); the
+// screen moves it to where the window and the help keyboard together sit centred.
+struct LessonSymbolsRequest {
+    QByteArray symbols;
+    int lessonIndex = 0; // 0-20; the last lesson shows no help keyboard
+    QRect window;
 };
 
 class TypingObserver
@@ -79,6 +99,21 @@ class TypingObserver
     virtual void examDrillStarted() {}
     virtual void examDrillFailed() {}
     virtual void examDrillCompleted() {}
+
+    // A session is about to start on a text, and has started (or its text failed):
+    // the screen shows and stacks the panels the session needs.
+    virtual void sessionStarting(SessionKind kind) {}
+    virtual void sessionStarted(SessionKind kind, bool started) {}
+    // Text, statistics, keyboard, hands, help keyboard and drill panel go.
+    virtual void hideSessionPanels() {}
+
+    // Lesson mode.
+    virtual void showLessonSymbols(LessonSymbolsRequest &request) {}
+    // The help keyboard with its animation and both hands go.
+    virtual void hideLessonHelp() {}
+    // Before the lesson drill's first character is shown, and when the drill is over.
+    virtual void lessonDrillStarted(const LessonDrillView &view) {}
+    virtual void lessonDrillEnded() {}
 
     // Races and the network link.
     // Every entry appended to the session's keystroke log (implicit line ends too).

@@ -9,6 +9,28 @@ TypingSession::TypingSession(Clock &clock, MessageSink &messages, const QString 
     m_engine.setProgramFolder(programFolder);
 }
 
+bool TypingSession::startSession(const QString &path, SessionKind kind)
+{
+    screen().sessionStarting(kind);
+    const bool started = m_engine.startSession(path, kind);
+    screen().sessionStarted(kind, started);
+    return started;
+}
+
+void TypingSession::startLessonDrill(const QByteArray &line, const LessonDrillView &view)
+{
+    screen().lessonDrillStarted(view);
+    m_engine.beginLessonDrill(line);
+    screen().focusTypingBox();
+}
+
+LineMeasure TypingSession::lineMeasure() const
+{
+    if (m_lineMeasure)
+        return m_lineMeasure();
+    return {[](const QString &line) { return 8 * int(line.size()); }, 700};
+}
+
 void TypingSession::resetSessionFlags()
 {
     flags.resetForIdle();

@@ -4,6 +4,7 @@
 // and the engine and replay controller that work on them. Modes start and end their
 // sessions here; the typing screen only observes the engine and forwards keys.
 
+#include "engine/linemeasure.h"
 #include "engine/mainrunstate.h"
 #include "engine/mode2.h"
 #include "engine/replaycontroller.h"
@@ -28,6 +29,20 @@ public:
 
     TypingEngine &engine() { return m_engine; }
     ReplayController &replay() { return m_replay; }
+    // The typing screen while there is one (the engine's observer), else a silent one.
+    TypingObserver &screen() { return m_engine.observer(); }
+
+    // Loads the text (stored or platform path) and begins a session of `kind` on it;
+    // the screen lays out its panels around the start. False when the text failed.
+    bool startSession(const QString &path, SessionKind kind);
+    // The lesson drill on one line: the screen lays out the drill, then the engine
+    // shows its first character.
+    void startLessonDrill(const QByteArray &line, const LessonDrillView &view);
+
+    // The typing screen hands over its font metric; without one every character is
+    // taken as 8 wide of 700.
+    void setLineMeasure(std::function<LineMeasure()> measure) { m_lineMeasure = std::move(measure); }
+    LineMeasure lineMeasure() const;
 
     // The global reset of the session flags: every flag and replay origin back to idle;
     // inputMode, problemSession and the exam replay origin keep their values.
@@ -40,6 +55,7 @@ public:
 private:
     TypingEngine m_engine;
     ReplayController m_replay;
+    std::function<LineMeasure()> m_lineMeasure;
 };
 
 } // namespace quindle

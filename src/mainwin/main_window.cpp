@@ -60,7 +60,6 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     buildModeShapes();
     buildStatusBar();
     ctx.status = this;
-    ctx.typingScreen = m_screen;
     m_accountListener = ctx.addAccountChangedListener([this] { followAccount(); });
     loadTexts(ctx.language.defaultLanguageId);
     m_screen->applyAccount();
@@ -73,7 +72,6 @@ TForm_main::~TForm_main()
     m_ctx.removeAccountChangedListener(m_accountListener);
     if (m_ctx.status == this)
         m_ctx.clearStatusLine();
-    m_ctx.typingScreen = nullptr;
 }
 
 // ---- menus and shapes --------------------------------------------------------------

@@ -12,10 +12,12 @@
 #include "mainwin/keyboard_widget.h"
 #include "mainwin/keyboardpanel_widget.h"
 #include "mainwin/statisticspanel_widget.h"
+#include "mainwin/textlines_view.h"
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingpanel_widget.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -57,6 +59,7 @@ TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *
     m_timerShowSyms->setCallback([this] { onShowSymsTick(); });
 
     wireReplay();
+    ctx.typing.setLineMeasure([this] { return lineMeasure(); });
 }
 
 // The panels of a session are made when the first session, drill or help keyboard
@@ -113,6 +116,7 @@ void TypingScreen::ensurePanels()
 TypingScreen::~TypingScreen()
 {
     // The session outlives the screen: nothing may call back into it.
+    m_ctx.typing.setLineMeasure({});
     m_replay->setCallbacks({});
     m_engine->attachReplay([r = m_replay] { return r->playing(); }, [r = m_replay] { r->timer().stop(); });
     m_engine->setObserver(nullptr);
@@ -153,7 +157,9 @@ QColor TypingScreen::panelText() const
 
 int TypingScreen::pictureHeight() const { return height(); }
 
-bool TypingScreen::startSession(const QString &path, SessionKind kind)
+bool TypingScreen::startSession(const QString &path, SessionKind kind) { return m_ctx.typing.startSession(path, kind); }
+
+void TypingScreen::sessionStarting(SessionKind)
 {
     ensurePanels();
     const bool inPlace = m_textPanel->isVisible();
@@ -167,15 +173,20 @@ bool TypingScreen::startSession(const QString &path, SessionKind kind)
     }
     // The hands are shown before the engine lights the first finger, so that a
     // screen coming from a drill does not keep the drill's last finger lit.
-    const bool handsBefore = m_leftHand->isVisible();
+    m_handsBeforeStart = m_leftHand->isVisible();
     const bool hands = a ? a->showHands : true;
     m_leftHand->setVisible(hands);
     m_rightHand->setVisible(hands);
-    if (!m_engine->startSession(path, kind)) {
-        m_leftHand->setVisible(handsBefore);
-        m_rightHand->setVisible(handsBefore);
-        return false;
+}
+
+void TypingScreen::sessionStarted(SessionKind kind, bool started)
+{
+    if (!started) {
+        m_leftHand->setVisible(m_handsBeforeStart);
+        m_rightHand->setVisible(m_handsBeforeStart);
+        return;
     }
+    const UserRecord *a = account();
     applyAccount();
     m_textPanel->show();
     update();
@@ -204,7 +215,6 @@ bool TypingScreen::startSession(const QString &path, SessionKind kind)
     }
     if (m_ctx.typing.flags.typingEnabled)
         focusTypingBox();
-    return true;
 }
 
 void TypingScreen::stackPanels(SessionKind kind)
@@ -362,6 +372,74 @@ void TypingScreen::showDrillPanel(bool shown)
     if (shown)
         m_drill->raise();
     update();
+}
+
+void TypingScreen::showLessonSymbols(LessonSymbolsRequest &request)
+{
+    ensurePanels();
+    // The part window and the help keyboard below it sit together in the middle of
+    // the main window.
+    const QRect m = window()->geometry();
+    const QSize frame = request.window.size();
+    const int top = (m.height() - frame.height() - m_helpPanel->sizeHint().height()) / 2 + m.top() + 10;
+    request.window.moveTopLeft(QPoint(m.left() + (m.width() - frame.width()) / 2, std::max(m.top(), top)));
+    const int helpTop = mapFromGlobal(QPoint(0, request.window.top() + frame.height() + 10)).y();
+    animateSymbols(request.symbols, std::max(0, helpTop), request.lessonIndex);
+}
+
+void TypingScreen::hideLessonHelp()
+{
+    hideHelpKeyboard();
+    leftHand()->hide();
+    rightHand()->hide();
+}
+
+void TypingScreen::lessonDrillStarted(const LessonDrillView &view)
+{
+    ensurePanels();
+    KeyboardPanel *keys = m_keyboardPanel;
+    keys->keyboard()->setKeyboardLayout(view.keyboardLayout);
+    keys->setKeyboardShown(view.keyboardShown);
+    keys->showReplayButtons(false);
+    keys->showSessionButtons(false);
+    for (int zone = 0; zone < 10; ++zone)
+        keys->setCounter(zone, 0);
+    m_drill->setStrip(view.strip);
+    m_drill->adjustSize();
+    m_drill->move((width() - m_drill->width()) / 2, std::max(0, (height() - m_drill->height()) / 7));
+    showDrillPanel(true);
+    const QRect drill = m_drill->geometry();
+    keys->move((width() - keys->width()) / 2, int(1.4 * drill.top()) + drill.height());
+    keys->show();
+    const QRect k = keys->geometry();
+    m_leftHand->move(k.left() - 5 - m_leftHand->width(), k.top() + 34);
+    m_rightHand->move(k.right() + 6, k.top() + 34);
+    m_leftHand->setVisible(view.handsShown);
+    m_rightHand->setVisible(view.handsShown);
+    update();
+}
+
+void TypingScreen::lessonDrillEnded()
+{
+    showDrillPanel(false);
+    m_keyboardPanel->hide();
+    m_leftHand->hide();
+    m_rightHand->hide();
+    update();
+}
+
+LineMeasure TypingScreen::lineMeasure()
+{
+    // Lines are measured in the font of the text panel's lines.
+    QFont font;
+    int maxWidth = 700;
+    if (auto *view = textPanel()->findChild<TextLinesView *>(QStringLiteral("RichEdit1"))) {
+        font = view->font();
+        const int width = view->width() > 100 ? view->width() : view->sizeHint().width();
+        maxWidth = width - 24 - QFontMetrics(font).averageCharWidth();
+    }
+    const QFontMetrics metrics(font);
+    return {[metrics](const QString &line) { return metrics.horizontalAdvance(line); }, maxWidth};
 }
 
 void TypingScreen::showHelpKeyboard(int step, int top)
@@ -554,10 +632,9 @@ void TypingScreen::textFinished(SessionKind kind, bool opponentSession)
 {
     if (opponentSession)
         return;
-    if (kind == SessionKind::Improvisation) {
-        emit improvisationFinished();
+    // The lesson goes on from its Improvisation by itself; every other text is handed over.
+    if (kind == SessionKind::Improvisation)
         return;
-    }
     m_timerLoadRes->start(100);
 }
 
@@ -582,7 +659,5 @@ void TypingScreen::setDrillMessageStyle(MessageStyle style)
 void TypingScreen::drillPanelChanged(const DrillPanelTexts &texts) { m_drill->showTexts(texts); }
 
 void TypingScreen::drillProgressChanged(int percent) { m_drill->setProgress(percent); }
-
-void TypingScreen::lessonDrillFinished(int drillPos) { emit drillLineFinished(drillPos); }
 
 } // namespace quindle

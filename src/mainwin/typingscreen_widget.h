@@ -4,6 +4,7 @@
 // owns the typing engine and the replay controller, shows what they report and
 // forwards the keys of its typing box to them.
 
+#include "engine/linemeasure.h"
 #include "engine/replaycontroller.h"
 #include "engine/typingengine.h"
 #include "engine/typingobserver.h"
@@ -36,11 +37,12 @@ public:
     TypingEngine &engine() { return *m_engine; }
     ReplayController &replay() { return *m_replay; }
 
-    // Prepares the screen and the session for a text file (stored or absolute path).
+    // Starts a session on a text file (stored or absolute path) through the typing
+    // session; the screen follows as its observer.
     bool startSession(const QString &path, SessionKind kind);
     // The account's colours, pictures and switches; call when the account changes.
     void applyAccount();
-    void hideSessionPanels();
+    void hideSessionPanels() override;
     void stopAllTimers();
     bool sessionClockRunning() const;
     bool replayButtonsShown() const;
@@ -97,9 +99,6 @@ public:
 signals:
     // Timer_load_res fired after the end of a text.
     void handOverRequested();
-    // Kind 3 finished: the next lesson window (part 4) comes.
-    void improvisationFinished();
-    void drillLineFinished(int drillPos);
     void statusHint(const QString &text);
     // A mouse press on a mode shape of the background (its object name), or the site link.
     void backgroundPressed(QPoint pos);
@@ -130,7 +129,12 @@ protected:
     void setDrillMessageStyle(MessageStyle style) override;
     void drillPanelChanged(const DrillPanelTexts &texts) override;
     void drillProgressChanged(int percent) override;
-    void lessonDrillFinished(int drillPos) override;
+    void sessionStarting(SessionKind kind) override;
+    void sessionStarted(SessionKind kind, bool started) override;
+    void showLessonSymbols(LessonSymbolsRequest &request) override;
+    void hideLessonHelp() override;
+    void lessonDrillStarted(const LessonDrillView &view) override;
+    void lessonDrillEnded() override;
 
 private:
     void ensurePanels();
@@ -145,6 +149,7 @@ private:
     const UserRecord *account() const;
     void wireReplay();
     void onShowSymsTick();
+    LineMeasure lineMeasure();
 
     AppContext &m_ctx;
     MessageLookup m_mainMessage;
@@ -171,6 +176,7 @@ private:
     bool m_backgroundLoaded = false;
     QString m_backgroundPath;
     int m_typedInLine = 0;
+    bool m_handsBeforeStart = false;
     QByteArray m_animationSymbols;
     int m_animationIndex = 0;
 };

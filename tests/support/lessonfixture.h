@@ -1,7 +1,7 @@
 #pragma once
 // An application context with one account ("Ann", US QWERTY, keyed line ends) and a
 // finished Realization of lesson 3 in ctx.typing.session, for the lesson results and the
-// report tests.
+// report tests. The fixture owns the lesson mode and results the windows are made on.
 
 #include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
@@ -9,6 +9,8 @@
 #include "base/virtualclock.h"
 #include "engine/sessionkind.h"
 #include "modes/lesson/lessoncatalogue.h"
+#include "modes/lesson/lessonmode.h"
+#include "modes/lesson/lessonresults.h"
 #include "support/testfolders.h"
 
 #include <QDateTime>
@@ -25,8 +27,13 @@ struct LessonFixture {
     RecordingSoundSink sounds;
     RecordingShellOpener shell;
     AppContext ctx;
+    lesson::LessonMode lesson{ctx};
+    lesson::LessonResults results;
 
-    LessonFixture() : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false})
+    // `device` opens the records the results write (files when empty).
+    explicit LessonFixture(lesson::RecordDeviceFactory device = {})
+        : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}),
+          results(ctx, lesson, ctx.accounts, messages, std::move(device))
     {
         ctx.language.defaultLanguageName = "eng";
         clock.setNow(QDateTime(QDate(2024, 3, 5), QTime(10, 30, 0)));
@@ -46,9 +53,9 @@ struct LessonFixture {
         ctx.accounts.selectAccount(0);
         ctx.accounts.setAccountActive(true);
 
-        ctx.lesson.currentLesson = 2;
-        ctx.lesson.lessonFiles[3] = lesson::libraryLessonPath(0, 3, lesson::PartRealization);
-        TestFolders::writeFile(joinPath(folders.programFolder(), ctx.lesson.lessonFiles[3]), kText);
+        lesson.state().currentLesson = 2;
+        lesson.state().lessonFiles[3] = lesson::libraryLessonPath(0, 3, lesson::PartRealization);
+        TestFolders::writeFile(joinPath(folders.programFolder(), lesson.state().lessonFiles[3]), kText);
     }
 
     UserRecord &account() { return *ctx.accounts.currentAccount(); }

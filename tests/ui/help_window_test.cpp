@@ -1,5 +1,6 @@
 #include "accounts/appcontext.h"
 #include "base/virtualclock.h"
+#include "app/modeobjects.h"
 #include "app/windows_ui.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helptopics.h"
@@ -157,7 +158,7 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
 {
     Fixture f;
     EXPECT_FALSE(showHelpTopic(f.ctx, 24));
-    registerWindows(f.ctx);
+    const auto modes = registerWindows(f.ctx);
     ASSERT_TRUE(f.ctx.windows.has(WindowId::Help));
     EXPECT_FALSE(f.ctx.windows.isShown(WindowId::Help));
     EXPECT_TRUE(showHelpTopic(f.ctx, 25));
@@ -206,7 +207,7 @@ TEST(HelpWindow, MainWindowContentsOpensTheVisibleWindowsTopic)
     AppContext ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false});
     ctx.language.defaultLanguageName = "eng";
     TForm_main main(ctx);
-    registerWindows(ctx);
+    const auto modes = registerWindows(ctx);
     auto *contents = main.findChild<QAction *>("N_Contents");
     ASSERT_NE(contents, nullptr);
     contents->trigger();

@@ -5,6 +5,8 @@
 #include "mainwin/main_window.h"
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingscreen_widget.h"
+#include "modes/lesson/lessonmode.h"
+#include "modes/lesson/lessonresults.h"
 #include "modes/lesson/lessonwindows_ui.h"
 #include "modes/lesson/resultwindows_ui.h"
 #include "support/testapp.h"
@@ -45,8 +47,10 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     TForm_main main(app.ctx);
     main.resize(1024, 740);
     main.show();
-    registerLessonWindows(app.ctx);
-    registerResultWindows(app.ctx);
+    lesson::LessonMode lesson(app.ctx);
+    lesson::LessonResults results(app.ctx, lesson, app.ctx.accounts, app.ctx.messages);
+    registerLessonWindows(app.ctx, lesson);
+    registerResultWindows(app.ctx, lesson, results);
     test::FakeWindow modeMenu;
     app.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
 
@@ -63,7 +67,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
         line.replace('\r', "");
         for (const char c : line) {
             app.clock.advance(180);
-            QTest::keyClicks(app.ctx.typingScreen->typingBox(), QString(QChar::fromLatin1(c)));
+            QTest::keyClicks(main.typingScreen()->typingBox(), QString(QChar::fromLatin1(c)));
         }
     }
     ASSERT_EQ(app.ctx.typing.session.typedSymbols, app.ctx.typing.session.totalSymbols);

@@ -12,10 +12,13 @@
 #include "mainwin/typingscreen_widget.h"
 #include "modes/lesson/learn_window.h"
 #include "modes/lesson/lesson_chart.h"
+#include "modes/lesson/lessonmode.h"
 #include "modes/lesson/lessonwindows_ui.h"
 #include "modes/lesson/p1_window.h"
 #include "modes/lesson/p2_window.h"
 #include "modes/lesson/p3_window.h"
+#include "modes/lesson/resultpresets.h"
+#include "modes/lesson/windowpreset_ui.h"
 #include "support/testfolders.h"
 
 #include <QDir>
@@ -46,6 +49,7 @@ struct Lesson {
     RecordingSoundSink sounds;
     RecordingShellOpener shell;
     AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
+    lesson::LessonMode lessonMode{ctx};
     FakeWindow results, modeMenu;
     std::unique_ptr<TForm_main> main;
 
@@ -68,7 +72,7 @@ struct Lesson {
         main = std::make_unique<TForm_main>(ctx);
         main->resize(1024, 740);
         main->show();
-        registerLessonWindows(ctx);
+        registerLessonWindows(ctx, lessonMode);
         ctx.windows.add(WindowId::LessonResults, &results);
         ctx.windows.add(WindowId::ModeMenu, &modeMenu);
     }
@@ -80,7 +84,7 @@ struct Lesson {
     TForm_p1 *p1() { return window<TForm_p1>(WindowId::LessonPart1); }
     TForm_p2 *p2() { return window<TForm_p2>(WindowId::LessonPart2); }
     TForm_p3 *p3() { return window<TForm_p3>(WindowId::LessonPart3); }
-    TypingScreen &screen() { return *ctx.typingScreen; }
+    TypingScreen &screen() { return *main->typingScreen(); }
     UserRecord &account() { return *ctx.accounts.currentAccount(); }
 
     static void click(QWidget *w, const char *button)
@@ -129,10 +133,10 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     EXPECT_FALSE(learn->isVisible());
     TForm_p1 *p1 = l.p1();
     ASSERT_TRUE(p1->isVisible());
-    EXPECT_EQ(l.ctx.lesson.lessonFiles[1], "library\\eng\\lessons\\les01_2.pt2");
-    EXPECT_EQ(l.ctx.lesson.lessonFiles[2], "library\\eng\\lessons\\les01_3.txt");
-    EXPECT_EQ(l.ctx.lesson.lessonFiles[3], "library\\eng\\lessons\\les01_4.txt");
-    EXPECT_EQ(l.ctx.lesson.lessonSymbols, QByteArray("aAsSdDfF"));
+    EXPECT_EQ(l.lessonMode.state().lessonFiles[1], "library\\eng\\lessons\\les01_2.pt2");
+    EXPECT_EQ(l.lessonMode.state().lessonFiles[2], "library\\eng\\lessons\\les01_3.txt");
+    EXPECT_EQ(l.lessonMode.state().lessonFiles[3], "library\\eng\\lessons\\les01_4.txt");
+    EXPECT_EQ(l.lessonMode.state().lessonSymbols, QByteArray("aAsSdDfF"));
     EXPECT_EQ(p1->windowTitle(), "Lesson No.1 (US QWERTY), part 1: Information");
     EXPECT_EQ(Lesson::label(p1, "Panel2"), "a s d f");
     EXPECT_FALSE(p1->findChild<QTextEdit *>("RichEdit1")->toPlainText().isEmpty());
@@ -347,7 +351,7 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     EXPECT_EQ(l.ctx.typing.session.kind, SessionKind::Replay);
     EXPECT_EQ(l.ctx.typing.session.keystrokeLog.size(), 3u);
     EXPECT_TRUE(QFileInfo::exists(l.program("system/temp_text.txt")));
-    EXPECT_EQ(l.ctx.lesson.lessonFiles[3], "system\\temp_text.txt");
+    EXPECT_EQ(l.lessonMode.state().lessonFiles[3], "system\\temp_text.txt");
     EXPECT_EQ(l.main->statusPanel(3), "Realization Replay");
 
     emit l.screen().replayExitRequested();
@@ -355,6 +359,14 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     EXPECT_EQ(l.results.shown, 0);
     // No report window in this build: the button does nothing more.
     Lesson::click(learn, "BitBtn2");
-    EXPECT_FALSE(l.ctx.lesson.selectRecommended);
+    EXPECT_FALSE(l.lessonMode.state().selectRecommended);
     EXPECT_TRUE(l.messages.shown().empty());
+}
+
+TEST(LessonFlow, APresetOpensTheLessonWindowOnItsLesson)
+{
+    Lesson l;
+    ASSERT_TRUE(showWithPreset(l.ctx.windows, WindowId::Lesson, lesson::lessonPreset(5)));
+    EXPECT_TRUE(l.learn()->isVisible());
+    EXPECT_EQ(l.learn()->selectedLesson(), 4);
 }

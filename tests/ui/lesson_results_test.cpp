@@ -36,7 +36,7 @@ struct ResultsFixture : test::LessonFixture {
     FakeWindow lessonWindow, extreme, problems;
     ResultsFixture()
     {
-        registerResultWindows(ctx);
+        registerResultWindows(ctx, lesson, results);
         ctx.windows.add(WindowId::Lesson, &lessonWindow);
         ctx.windows.add(WindowId::ExtremeSetup, &extreme);
         ctx.windows.add(WindowId::ProblemSymbols, &problems);
@@ -96,7 +96,7 @@ TEST(LessonResults, GradesWritesTheRecordAndStoresTheTry)
     EXPECT_EQ(h.accuracyGrade, 40);
     EXPECT_EQ(h.lineEndFlag, 1);
     EXPECT_EQ(h.userName, "Ann");
-    EXPECT_EQ(h.textName, f.ctx.lesson.lessonFiles[3].toLatin1());
+    EXPECT_EQ(h.textName, f.lesson.state().lessonFiles[3].toLatin1());
     EXPECT_EQ(h.count, 16);
     EXPECT_EQ(bytes.size(), RecordHeader::kSize + 16 * 8);
 
@@ -203,9 +203,9 @@ TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
 {
     ResultsFixture f;
     // Slow and inaccurate on lesson 4: speed, own record, accuracy and exam items.
-    f.ctx.lesson.currentLesson = 3;
-    f.ctx.lesson.lessonFiles[3] = lesson::libraryLessonPath(0, 4, lesson::PartRealization);
-    test::TestFolders::writeFile(joinPath(f.folders.programFolder(), f.ctx.lesson.lessonFiles[3]),
+    f.lesson.state().currentLesson = 3;
+    f.lesson.state().lessonFiles[3] = lesson::libraryLessonPath(0, 4, lesson::PartRealization);
+    test::TestFolders::writeFile(joinPath(f.folders.programFolder(), f.lesson.state().lessonFiles[3]),
                                  test::LessonFixture::kText);
     f.finishSession(2.0, 95.0, 2);
     const QByteArray row = keyboard::symbolRow(0);
@@ -234,7 +234,7 @@ TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
     QTest::mouseClick(w->findChild<QPushButton *>("BB3"), Qt::LeftButton);
     EXPECT_EQ(f.problems.preset.value("problem").toByteArray(), "j");
     EXPECT_EQ(f.problems.preset.value("accompanying").toByteArray(), "asdfkl:;");
-    EXPECT_EQ(f.ctx.lesson.currentLesson, 1);
+    EXPECT_EQ(f.lesson.state().currentLesson, 1);
 
     // No exam menu in this run: the window stays.
     f.ctx.windows.show(WindowId::LessonResults);

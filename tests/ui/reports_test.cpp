@@ -37,7 +37,7 @@ bool has(const QString &text, const char *expected)
 }
 
 struct ReportFixture : test::LessonFixture {
-    ReportFixture() { registerResultWindows(ctx); }
+    ReportFixture() { registerResultWindows(ctx, lesson, results); }
     // A graded Realization of lesson 3, as the results window stores it.
     void typeLesson(double speed, double accuracy, int mistypes)
     {

@@ -3,13 +3,11 @@
 #include "accounts/accountwindows_ui.h"
 #include "accounts/userrecord.h"
 #include "base/paths.h"
-#include "engine/recordfile.h"
-#include "engine/sessionkind.h"
 #include "engine/typingtext.h"
 #include "lang/richtext_view.h"
-#include "mainwin/typingscreen_widget.h"
 #include "modes/lesson/lesson_chart.h"
 #include "modes/lesson/lessoncatalogue.h"
+#include "modes/lesson/lessonmode.h"
 #include "modes/lesson/lessonpage.h"
 #include "modes/lesson/lessonrules.h"
 
@@ -112,7 +110,8 @@ QLabel *captionLabel(const char *name, QWidget *parent)
 
 } // namespace
 
-TForm_learn::TForm_learn(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
+TForm_learn::TForm_learn(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_ctx(ctx), m_lesson(lesson)
 {
     setObjectName(QStringLiteral("Form_learn"));
     setWindowTitle(QStringLiteral(" LESSON mode"));
@@ -327,16 +326,21 @@ void TForm_learn::showLesson(int index)
         show();
 }
 
+void TForm_learn::applyPreset(const QVariantMap &preset)
+{
+    m_forcedLesson = std::clamp(preset.value(QStringLiteral("lesson")).toInt() - 1, 0, lesson::kLessonCount - 1);
+}
+
 void TForm_learn::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     const UserRecord *a = m_ctx.accounts.currentAccount();
-    m_ctx.accounts.setAccountActive(true);
+    const bool recommended = m_lesson.lessonWindowOpened();
     loadTexts();
     m_pages->setCurrentIndex(0);
     if (m_forcedLesson >= 0)
         m_selected = m_forcedLesson;
-    else if (m_ctx.lesson.selectRecommended && a)
+    else if (recommended && a)
         m_selected = LessonRules::recommendedLesson(a->lessons);
     m_forcedLesson = -1;
     showSelectedLesson();
@@ -379,7 +383,7 @@ void TForm_learn::showSelectedLesson()
     if (!caption.isEmpty())
         setWindowTitle(caption);
 
-    m_ctx.lesson.lessonSymbols = lesson::lessonSymbols(a->layout, i + 1);
+    m_lesson.browse(i);
     const QString realization =
         joinPath(m_ctx.programFolder, lesson::libraryLessonPath(a->layout, i + 1, lesson::PartRealization));
     TypingText text;
@@ -462,31 +466,10 @@ void TForm_learn::SpeedButton3Click()
 
 void TForm_learn::BitBtn4Click()
 {
-    const UserRecord *a = m_ctx.accounts.currentAccount();
-    if (!a) {
-        m_ctx.messages.error(message(10));
-        return;
-    }
-    m_ctx.typing.resetSessionFlags();
-    m_ctx.typing.flags.textLayout = a->layout;
-    m_ctx.playSound(SoundCode::MenuButton);
-    LessonState &l = m_ctx.lesson;
-    l.currentLesson = m_selected;
-    m_ctx.typing.flags.problemSession = false;
-    const auto files = lesson::lessonFilePaths(m_ctx.programFolder, m_ctx.language, a->layout, m_selected + 1);
-    std::copy(files.begin(), files.end(), l.lessonFiles.begin());
-    l.lessonSymbols = lesson::lessonSymbols(a->layout, m_selected + 1);
-    l.informationCaption =
-        formatMessage(message(LessonRules::partOneCaptionMessage(a->layout)), QString::number(m_selected + 1));
-    // A new lesson's Adaptation has no mistypes yet, even when it is skipped.
-    if (m_ctx.typingScreen)
-        m_ctx.typingScreen->engine().drill() = DrillState{};
-    if (!m_ctx.windows.show(WindowId::LessonPart1)) {
-        m_ctx.messages.error(message(10));
-        return;
-    }
-    hide();
-    m_ctx.status->setStatusPanel(3, QStringLiteral("Part 1: Information"));
+    const QString caption =
+        formatMessage(message(LessonRules::partOneCaptionMessage(m_lesson.layout())), QString::number(m_selected + 1));
+    if (m_lesson.start(m_selected, caption, message(10)))
+        hide();
 }
 
 void TForm_learn::BitBtn1Click()
@@ -498,50 +481,14 @@ void TForm_learn::BitBtn1Click()
 
 void TForm_learn::BitBtn5Click()
 {
-    m_ctx.typing.resetSessionFlags();
-    m_ctx.status->setStatusPanel(3, QStringLiteral("Realization Replay"));
-    m_ctx.playSound(SoundCode::MenuButton);
-    const QString record = bestRecordPath();
-    if (record.isEmpty() || !QFileInfo::exists(record)) {
-        m_ctx.messages.error(QStringLiteral("ERROR, can't open file:\n%1").arg(record));
+    if (!m_lesson.prepareBestReplay(bestRecordPath()))
         return;
-    }
-    const UserRecord *a = m_ctx.accounts.currentAccount();
-    const QString stored = QStringLiteral("system\\temp_text.txt");
-    const QString textPath = joinPath(m_ctx.programFolder, stored);
-    if (!rebuildText(record, textPath) || !loadRecord(m_ctx.typing.session, record) || !m_ctx.typingScreen) {
-        m_ctx.messages.error(QStringLiteral("Error, cannot open file: %1").arg(record));
-        return;
-    }
     hide();
-    m_ctx.lesson.lessonFiles[lesson::PartRealization] = stored;
-    m_ctx.typing.run.currentTextName = stored;
-    m_ctx.typing.run.lessonReplay = true;
-    m_ctx.typing.flags.textLayout = a->layout;
-    m_ctx.typingScreen->startSession(textPath, SessionKind::Replay);
+    m_lesson.startBestReplay();
 }
 
-void TForm_learn::BitBtn2Click()
-{
-    m_ctx.lesson.selectRecommended = false;
-    const QString record = bestRecordPath();
-    if (record.isEmpty() || !QFileInfo::exists(record)) {
-        m_ctx.messages.error(QStringLiteral("ERROR: can't open file %1").arg(record));
-        return;
-    }
-    QString error;
-    if (!readRecordFile(record, &error)) {
-        m_ctx.messages.information(QStringLiteral("Error, cannot open file: %1").arg(record));
-        return;
-    }
-    m_ctx.windows.show(WindowId::LessonReport);
-}
+void TForm_learn::BitBtn2Click() { m_lesson.showLessonReport(bestRecordPath()); }
 
-void TForm_learn::BitBtn3Click()
-{
-    m_ctx.lesson.selectRecommended = false;
-    m_ctx.windows.show(WindowId::ProgressReport);
-    m_ctx.lesson.selectRecommended = true;
-}
+void TForm_learn::BitBtn3Click() { m_lesson.showProgressReport(); }
 
 } // namespace quindle

@@ -6,6 +6,7 @@
 #include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
+#include <QVariantMap>
 #include <QWidget>
 
 class QButtonGroup;
@@ -22,19 +23,25 @@ namespace quindle {
 
 class LessonChart;
 
+namespace lesson {
+class LessonMode;
+}
+
 class TForm_learn final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWindowNumber = 7;
     static constexpr int kControlTexts = 52;
 
-    explicit TForm_learn(AppContext &ctx, QWidget *parent = nullptr);
+    TForm_learn(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
 
     QString message(int n) const { return m_texts.message(n); }
     int selectedLesson() const { return m_selected; }
     int chartMode() const { return m_chartMode; }
     // Opens the window on lesson `index` (0-20) whatever is recommended.
     void showLesson(int index);
+    // "lesson": the lesson number (1-21) the window opens on next (see resultpresets.h).
+    Q_INVOKABLE void applyPreset(const QVariantMap &preset);
 
     void ComboBox1Select();
     void SpeedButton1Click();  // recommended
@@ -64,6 +71,7 @@ private:
     QLabel *valueLabel(const char *name);
 
     AppContext &m_ctx;
+    lesson::LessonMode &m_lesson;
     FormTexts m_texts{kWindowNumber};
     QString m_itemFormat = QStringLiteral("Lesson No.%i");
     int m_selected = 0;

@@ -9,12 +9,16 @@
 
 namespace quindle {
 
-void registerLessonWindows(AppContext &ctx)
+void registerLessonWindows(AppContext &ctx, lesson::LessonMode &lesson)
 {
-    ctx.windows.addFactory(WindowId::Lesson, [&ctx] { return WidgetWindowHandle::owning(new TForm_learn(ctx)); });
-    ctx.windows.addFactory(WindowId::LessonPart1, [&ctx] { return WidgetWindowHandle::owning(new TForm_p1(ctx)); });
-    ctx.windows.addFactory(WindowId::LessonPart2, [&ctx] { return WidgetWindowHandle::owning(new TForm_p2(ctx)); });
-    ctx.windows.addFactory(WindowId::LessonPart3, [&ctx] { return WidgetWindowHandle::owning(new TForm_p3(ctx)); });
+    ctx.windows.addFactory(WindowId::Lesson,
+                           [&ctx, &lesson] { return WidgetWindowHandle::owning(new TForm_learn(ctx, lesson)); });
+    ctx.windows.addFactory(WindowId::LessonPart1,
+                           [&ctx, &lesson] { return WidgetWindowHandle::owning(new TForm_p1(ctx, lesson)); });
+    ctx.windows.addFactory(WindowId::LessonPart2,
+                           [&ctx, &lesson] { return WidgetWindowHandle::owning(new TForm_p2(ctx, lesson)); });
+    ctx.windows.addFactory(WindowId::LessonPart3,
+                           [&ctx, &lesson] { return WidgetWindowHandle::owning(new TForm_p3(ctx, lesson)); });
 }
 
 } // namespace quindle

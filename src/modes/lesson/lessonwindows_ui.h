@@ -4,7 +4,11 @@ namespace quindle {
 
 class AppContext;
 
-// The lesson window and the three lesson part windows.
-void registerLessonWindows(AppContext &ctx);
+namespace lesson {
+class LessonMode;
+}
+
+// The lesson window and the three lesson part windows, all on one lesson mode.
+void registerLessonWindows(AppContext &ctx, lesson::LessonMode &lesson);
 
 } // namespace quindle

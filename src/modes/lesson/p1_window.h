@@ -13,13 +13,17 @@ class QTextEdit;
 
 namespace quindle {
 
+namespace lesson {
+class LessonMode;
+}
+
 class TForm_p1 final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWindowNumber = 80;
     static constexpr int kControlTexts = 11;
 
-    explicit TForm_p1(AppContext &ctx, QWidget *parent = nullptr);
+    TForm_p1(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
     QString message(int n) const { return m_texts.message(n); }
 
     void BitBtn_backClick();
@@ -32,12 +36,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void connectScreen();
-    void placeOverMainWindow();
-
     AppContext &m_ctx;
+    lesson::LessonMode &m_lesson;
     FormTexts m_texts{kWindowNumber};
-    bool m_screenConnected = false;
     QTextEdit *m_information = nullptr;
     QLabel *m_symbols = nullptr;
     QPushButton *m_begin = nullptr;

@@ -13,13 +13,17 @@ class QTextEdit;
 
 namespace quindle {
 
+namespace lesson {
+class LessonMode;
+}
+
 class TForm_p2 final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWindowNumber = 81;
     static constexpr int kControlTexts = 10;
 
-    explicit TForm_p2(AppContext &ctx, QWidget *parent = nullptr);
+    TForm_p2(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
     QString message(int n) const { return m_texts.message(n); }
 
     void BitBtn_backClick();  // Adaptation again
@@ -31,12 +35,9 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    void connectScreen();
-
     AppContext &m_ctx;
+    lesson::LessonMode &m_lesson;
     FormTexts m_texts{kWindowNumber};
-    bool m_screenConnected = false;
-    bool m_running = false;
     QTextEdit *m_comment = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_skip = nullptr;

@@ -12,13 +12,17 @@ class QTextEdit;
 
 namespace quindle {
 
+namespace lesson {
+class LessonMode;
+}
+
 class TForm_p3 final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWindowNumber = 83;
     static constexpr int kControlTexts = 8;
 
-    explicit TForm_p3(AppContext &ctx, QWidget *parent = nullptr);
+    TForm_p3(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
     QString message(int n) const { return m_texts.message(n); }
 
     void BitBtn_backClick();  // back to the Improvisation
@@ -30,6 +34,7 @@ protected:
 
 private:
     AppContext &m_ctx;
+    lesson::LessonMode &m_lesson;
     FormTexts m_texts{kWindowNumber};
     QTextEdit *m_explanation = nullptr;
     QPushButton *m_back = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/recordfile.h"
 #include "keyboard/layouts.h"
 #include "modes/lesson/lessongrading.h"
+#include "modes/lesson/lessonmode.h"
 #include "modes/lesson/reportpage_view.h"
 
 #include <QDir>
@@ -29,8 +30,8 @@ struct ReportHolder {
 
 class ReportHandle final : public WindowHandle {
 public:
-    ReportHandle(AppContext &ctx, bool progress, std::shared_ptr<ReportHolder> holder)
-        : m_ctx(ctx), m_progress(progress), m_holder(std::move(holder))
+    ReportHandle(AppContext &ctx, const lesson::LessonMode &lesson, bool progress, std::shared_ptr<ReportHolder> holder)
+        : m_ctx(ctx), m_lesson(lesson), m_progress(progress), m_holder(std::move(holder))
     {
     }
     void showWindow() override
@@ -40,7 +41,7 @@ public:
             r.printProgressReport();
             return;
         }
-        const int n = m_ctx.lesson.currentLesson + 1;
+        const int n = m_lesson.currentLesson() + 1;
         r.printLessonReport(r.bestTryRecordPath(n), n, m_ctx.accounts.currentLayout());
     }
     void hideWindow() override
@@ -59,6 +60,7 @@ public:
 
 private:
     AppContext &m_ctx;
+    const lesson::LessonMode &m_lesson;
     bool m_progress;
     std::shared_ptr<ReportHolder> m_holder;
 };
@@ -213,13 +215,13 @@ TForm_report0 *reportWindow(AppContext &ctx)
     return nullptr;
 }
 
-void registerReportWindows(AppContext &ctx)
+void registerReportWindows(AppContext &ctx, const lesson::LessonMode &lesson)
 {
     auto holder = std::make_shared<ReportHolder>();
     ctx.windows.addFactory(WindowId::LessonReport,
-                           [&ctx, holder] { return std::make_unique<ReportHandle>(ctx, false, holder); });
+                           [&ctx, &lesson, holder] { return std::make_unique<ReportHandle>(ctx, lesson, false, holder); });
     ctx.windows.addFactory(WindowId::ProgressReport,
-                           [&ctx, holder] { return std::make_unique<ReportHandle>(ctx, true, holder); });
+                           [&ctx, &lesson, holder] { return std::make_unique<ReportHandle>(ctx, lesson, true, holder); });
 }
 
 namespace {

@@ -17,6 +17,10 @@ namespace quindle {
 
 class AppContext;
 
+namespace lesson {
+class LessonMode;
+}
+
 class TForm_report0 final : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +56,8 @@ private:
 
 // The report object of the run (made on first use through the registry).
 TForm_report0 *reportWindow(AppContext &ctx);
-void registerReportWindows(AppContext &ctx);
+// The lesson report shows the best try of the lesson mode's current lesson.
+void registerReportWindows(AppContext &ctx, const lesson::LessonMode &lesson);
 
 bool showLessonReport(AppContext &ctx, const QString &recordPath, int lessonNumber, int layout);
 bool showProgressReport(AppContext &ctx);

@@ -1,27 +1,8 @@
 #include "modes/lesson/res_window.h"
-#include "accounts/accountpreferences.h"
 
-#include "accounts/accountfolder.h"
-#include "accounts/sessionaccounting.h"
-#include "accounts/userrecord.h"
 #include "base/colour_ui.h"
-#include "base/paths.h"
-#include "engine/recordfile.h"
-#include "engine/recordheader.h"
-#include "accounts/saverecord.h"
-#include "engine/sessionkind.h"
-#include "engine/sessionstatistics.h"
-#include "keyboard/codepage.h"
-#include "keyboard/layouts.h"
 #include "lang/controltexts_ui.h"
-#include "mainwin/typingscreen_widget.h"
-#include "modes/lesson/report0_window.h"
-#include "modes/lesson/resultpresets.h"
-#include "modes/lesson/windowpreset_ui.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,7 +139,8 @@ void setFontColour(QLabel *l, quint32 colour)
 
 } // namespace
 
-TForm_res::TForm_res(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Window), m_ctx(ctx)
+TForm_res::TForm_res(AppContext &ctx, lesson::LessonResults &results, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_ctx(ctx), m_results(results)
 {
     setObjectName(QStringLiteral("Form_res"));
     setWindowTitle(QStringLiteral("Lesson No.4 Results, Try 1"));
@@ -361,34 +343,13 @@ void TForm_res::buildControls()
 
 void TForm_res::loadTexts()
 {
-    m_texts.load(m_ctx.interfaceLanguageId(), kControlTexts, m_ctx.programFolder, m_ctx.language, m_ctx.messages,
-                 [this](int i, const QString &text) {
-                     const ResText &t = kTexts[i];
-                     applyControlText(this, QString::fromLatin1(t.object), t.property, text);
-                     const QString name = QString::fromLatin1(t.object);
-                     if (name.startsWith(QLatin1String("LabelL")))
-                         applyControlText(this, QStringLiteral("LabelR") + name.mid(6), t.property, text);
-                 });
-}
-
-UserRecord *TForm_res::account() const
-{
-    return m_ctx.accounts.currentAccount();
-}
-
-bool TForm_res::isDrill() const
-{
-    return m_ctx.typing.flags.problemSession;
-}
-
-QString TForm_res::textRoot() const
-{
-    return isDrill() ? m_ctx.dataFolder : m_ctx.programFolder;
-}
-
-void TForm_res::setStatus(int panel, int n)
-{
-    m_ctx.status->setStatusPanel(panel, message(n));
+    m_results.loadTexts([this](int i, const QString &text) {
+        const ResText &t = kTexts[i];
+        applyControlText(this, QString::fromLatin1(t.object), t.property, text);
+        const QString name = QString::fromLatin1(t.object);
+        if (name.startsWith(QLatin1String("LabelL")))
+            applyControlText(this, QStringLiteral("LabelR") + name.mid(6), t.property, text);
+    });
 }
 
 void TForm_res::showEvent(QShowEvent *event)
@@ -397,26 +358,22 @@ void TForm_res::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     formShow();
-    // A replay started here comes back without a new grading; so does any showing
-    // the hand-over did not ask to grade.
-    const bool evaluate = m_ctx.typing.run.evaluateResults && !m_ctx.typing.run.resultsReplay && m_ctx.typing.session.kind != SessionKind::Replay;
-    m_ctx.typing.run.evaluateResults = false;
-    if (evaluate)
+    if (m_results.windowShown())
         evaluateResults();
 }
 
 void TForm_res::formShow()
 {
     loadTexts();
-    setStatus(3, 51);
-    setStatus(4, lesson::shownStatusMessage(m_gradeSum));
-    m_finish->setToolTip(message(isDrill() ? 72 : 73));
-    m_report->setEnabled(!isDrill());
+    const bool drill = m_results.isDrill();
+    m_finish->setToolTip(message(drill ? 72 : 73));
+    m_report->setEnabled(!drill);
     m_finish->setFocus();
 }
 
-void TForm_res::showStatistics(const StatisticsTexts &t)
+void TForm_res::showStatistics(const lesson::Evaluation &e)
 {
+    const StatisticsTexts &t = e.statistics;
     const std::pair<const char *, const QString *> values[] = {
         {"Label_accuracy", &t.Label_accuracy},         {"Label_avg_speed", &t.Label_avg_speed},
         {"Label_max_speed", &t.Label_max_speed},       {"Label_errors_common", &t.Label_errors_common},
@@ -425,19 +382,13 @@ void TForm_res::showStatistics(const StatisticsTexts &t)
         {"Label_left_common", &t.Label_left_common},   {"Label_left_procent", &t.Label_left_procent},
         {"Label_speed_left", &t.Label_speed_left},     {"Label_right_acc", &t.Label_right_acc},
         {"Label_right_common", &t.Label_right_common}, {"Label_right_procent", &t.Label_right_procent},
-        {"Label_speed_right", &t.Label_speed_right},
+        {"Label_speed_right", &t.Label_speed_right},   {"Label_time", &e.time},
+        {"Label_volume", &e.volume},                   {"Label_indicator_left", &e.leftFingers},
+        {"Label_indicator_right", &e.rightFingers},
     };
     for (const auto &[name, text] : values)
         if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
             l->setText(*text);
-    const Mode_2 &s = m_ctx.typing.session;
-    findChild<QLabel *>(QStringLiteral("Label_time"))->setText(elapsedText(s.elapsed));
-    findChild<QLabel *>(QStringLiteral("Label_volume"))->setText(QString::number(s.totalSymbols));
-    const auto &f = s.fingerMistypes;
-    findChild<QLabel *>(QStringLiteral("Label_indicator_left"))
-        ->setText(QStringLiteral("%1:%2:%3:%4").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]));
-    findChild<QLabel *>(QStringLiteral("Label_indicator_right"))
-        ->setText(QStringLiteral("%1:%2:%3:%4").arg(f[4]).arg(f[5]).arg(f[6]).arg(f[7]));
 }
 
 void TForm_res::writeLines(QTextEdit *box, const QList<lesson::ResultLine> &lines, int indent)
@@ -476,22 +427,13 @@ QList<int> TForm_res::chartPoints() const
     return out;
 }
 
-void TForm_res::drawChart(quint32 colour)
+void TForm_res::drawChart(const std::vector<int> &speed, quint32 colour)
 {
-    const Mode_2 &s = m_ctx.typing.session;
-    const UserRecord *a = account();
-    lesson::SpeedCurveOptions o;
-    o.pointLimit =
-        int(qMin<qint64>(qint64(s.elapsed.hours) * 3600 + s.elapsed.minutes * 60 + s.elapsed.seconds, 1 << 30));
-    o.countLineEnds = s.recordedLineEnd != 0;
-    o.lineEndsKeyed = a && a->lineEndMode != 0;
-    const QString path = joinPath(textRoot(), m_ctx.lesson.lessonFiles[3]);
-    const lesson::SpeedCurve curve = lesson::buildSpeedChart(lesson::readTextLines(path), s.keystrokeLog, o);
     QList<QPointF> points;
     int top = 1;
-    for (size_t i = 0; i < curve.speed.size(); ++i) {
-        points << QPointF(double(i), curve.speed[i]);
-        top = qMax(top, curve.speed[i]);
+    for (size_t i = 0; i < speed.size(); ++i) {
+        points << QPointF(double(i), speed[i]);
+        top = qMax(top, speed[i]);
     }
     m_series->replace(points);
     QPen pen(storedColour(colour));
@@ -520,156 +462,36 @@ void TForm_res::drawChart(quint32 colour)
 
 void TForm_res::evaluateResults()
 {
-    UserRecord *a = account();
-    if (!a)
-        return;
-    const bool drill = isDrill();
-    const int lessonIndex = qBound(0, m_ctx.lesson.currentLesson, UserRecord::kLessons - 1);
-    m_evaluatedLesson = lessonIndex;
-    findChild<QLabel *>(QStringLiteral("Label8"))->setVisible(drill);
-    findChild<QLabel *>(QStringLiteral("Label10"))->setVisible(drill);
     loadTexts();
+    if (const lesson::Evaluation *e = m_results.evaluate())
+        render(*e);
+}
+
+void TForm_res::render(const lesson::Evaluation &e)
+{
+    const lesson::Grading &g = e.grading;
+    findChild<QLabel *>(QStringLiteral("Label8"))->setVisible(e.drill);
+    findChild<QLabel *>(QStringLiteral("Label10"))->setVisible(e.drill);
     m_pages->setCurrentIndex(0);
-    if (!drill)
-        setWindowTitle(
-            lesson::fillPlaceholders(message(27), {lessonIndex + 1, a->lessons[size_t(lessonIndex)].tries + 1}));
-    m_comments->clear();
-    m_series->clear();
-
-    Mode_2 &s = m_ctx.typing.session;
-    StatisticsTexts texts;
-    if (m_ctx.typingScreen) {
-        texts = m_ctx.typingScreen->engine().statistics();
-    } else {
-        Mode_2 copy = s;
-        refreshStatistics(copy, m_ctx.typing.flags.textLayout, speedUnitOf(a), {}, texts);
-    }
-    showStatistics(texts);
-
-    lesson::GradeInputs in;
-    in.avgSpeed = s.avgSpeed;
-    in.accuracy = s.accuracy;
-    in.speedCoeff = a->speedCoeff;
-    in.accuracyCoeff = a->accuracyCoeff;
-    in.drill = drill;
-    in.problemMistypes = s.problemMistypes;
-    in.accountName = codepage::toUnicode(a->name, a->layout);
-    const lesson::Grading g = lesson::gradeSession(in);
+    setWindowTitle(e.drill ? message(65) : lesson::fillPlaceholders(message(27), {e.lessonNumber, e.tryNumber}));
+    showStatistics(e);
     m_acc->setText(QString::number(g.accuracyGrade));
     m_speed->setText(QString::number(g.speedGrade));
     m_sum->setText(QString::number(g.gradeSum));
     setFontColour(m_acc, g.accuracyColour);
     setFontColour(m_speed, g.speedColour);
     setFontColour(m_sum, g.sumColour);
-    m_gradeSum = g.gradeSum;
-    m_commentMood = g.mood;
     writeLines(m_comments, g.comments, 5);
-    if (g.sound)
-        m_ctx.playSound(*g.sound);
-    setStatus(3, 51);
-    setStatus(4, g.statusMessage);
     m_gradeCaption->setText(message(g.gradeCaptionMessage));
-
-    drawChart(g.sumColour);
-    if (!drill)
-        m_problemPreset = lesson::problemPresetAfterLesson(s, a->layout);
-    writeRecordFile(g);
-    storeStatistics(g);
-    clearLogs(m_ctx.typing.session, m_ctx.typing.opponentSession, m_ctx.typing.flags);
-    buildRecommendations(g);
-
-    if (drill) {
-        setWindowTitle(message(65));
+    drawChart(e.speed, g.sumColour);
+    writeLines(m_recommendations, e.recommendations.lines, 3);
+    for (size_t i = 0; i < m_bb.size(); ++i)
+        m_bb[i]->setEnabled(e.recommendations.recommendationSlots[i] != lesson::ActionNone);
+    if (e.drill) {
         if (auto *bevel = findChild<QFrame *>(QStringLiteral("Bevel10")))
             bevel->hide();
-        findChild<QLabel *>(QStringLiteral("Label10"))->setText(QString::number(s.problemMistypes));
+        findChild<QLabel *>(QStringLiteral("Label10"))->setText(QString::number(e.problemMistypes));
     }
-}
-
-void TForm_res::writeRecordFile(const lesson::Grading &g)
-{
-    UserRecord &a = *account();
-    const bool drill = isDrill();
-    const QString suffix = QString::fromLatin1(keyboard::layoutInfo(a.layout).suffix);
-    const AccountFolder folder(m_ctx.dataFolder, a);
-    const QString dir = folder.path() + (drill ? QStringLiteral("problematic/") : QStringLiteral("learn/"));
-    const QString name =
-        drill ? lesson::problemRecordName(a.problemRecordCount, suffix)
-              : lesson::lessonRecordName(m_evaluatedLesson + 1, a.lessons[size_t(m_evaluatedLesson)].tries, suffix);
-    m_resultRecordPath = dir + name;
-    const StoredDate now = StoredDate::fromLocal(m_ctx.clock.now());
-
-    QFile file(m_resultRecordPath);
-    if (!folder.isSafe() || !QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_ctx.messages.error(lesson::fillPlaceholders(message(0), {QDir::toNativeSeparators(m_resultRecordPath)}));
-        // The try still counts in the account's totals even without its record.
-        finishSession(a, m_ctx.accounts.planDay(), m_ctx.typing.session, now);
-        return;
-    }
-    RecordHeader h;
-    h.recordKind = drill ? RecordProblemSymbols : RecordLesson;
-    h.number = m_evaluatedLesson + 1;
-    h.textName = codepage::fromUnicode(m_ctx.lesson.lessonFiles[3], a.layout);
-    h.speedGrade = g.speedGrade;
-    h.accuracyGrade = g.accuracyGrade;
-    bool written = saveRecord(m_ctx.typing.session, h, file, a, m_ctx.accounts.planDay(), now);
-    if (drill)
-        written = file.write(m_drill.encodeTrailer()) == ProblemSettings::kTrailerSize && written;
-    file.close();
-    if (!written)
-        m_ctx.messages.error(lesson::fillPlaceholders(message(0), {QDir::toNativeSeparators(m_resultRecordPath)}));
-    lesson::countRecordWritten(a, drill);
-}
-
-void TForm_res::storeStatistics(const lesson::Grading &g)
-{
-    UserRecord &a = *account();
-    const Mode_2 &s = m_ctx.typing.session;
-    lesson::LessonTry t;
-    t.lessonIndex = m_evaluatedLesson;
-    t.drill = isDrill();
-    t.speedGrade = g.speedGrade;
-    t.accuracyGrade = g.accuracyGrade;
-    t.elapsed = s.elapsed;
-    t.avgSpeed = s.avgSpeed;
-    t.accuracy = s.accuracy;
-    t.maxSpeed = s.maxSpeed;
-    t.now = StoredDate::fromLocal(m_ctx.clock.now());
-    const lesson::LessonStatChange change = lesson::storeLessonStatistics(a, t);
-    if (change.askBestRecord &&
-        m_ctx.messages.question(lesson::fillPlaceholders(message(1), {m_evaluatedLesson + 1, s.avgSpeed * 60.0})))
-        m_ctx.shell.open(m_ctx.sites.bestRecords);
-    m_ctx.accounts.saveAccounts();
-}
-
-void TForm_res::buildRecommendations(const lesson::Grading &g)
-{
-    UserRecord *a = account();
-    lesson::RecommendationInputs in;
-    in.drill = isDrill();
-    in.lessonNumber = m_evaluatedLesson + 1;
-    in.speedGrade = g.speedGrade;
-    in.accuracyGrade = g.accuracyGrade;
-    in.gradeSum = g.gradeSum;
-    in.mood = g.mood;
-    in.accuracy = m_ctx.typing.session.accuracy;
-    in.speedCoeff = a->speedCoeff;
-    in.problemMistypes = m_ctx.typing.session.problemMistypes;
-    if (in.drill) {
-        in.drillLevel = lesson::lessonLevel(m_drill.problem + m_drill.accompanying, a->layout);
-        if (in.drillLevel >= 1) {
-            const LessonStat &best = a->lessons[size_t(in.drillLevel - 1)];
-            in.drillLevelBestSum = best.bestAccuracyGrade + best.bestSpeedGrade;
-        }
-    }
-    in.speedText = [a](double v) { return speedText(v, a); };
-    const lesson::Recommendations r = lesson::buildRecommendations(in);
-    m_slots = r.recommendationSlots;
-    if (r.recommendedSpeed)
-        m_recommendedSpeed = *r.recommendedSpeed;
-    writeLines(m_recommendations, r.lines, 3);
-    for (size_t i = 0; i < m_bb.size(); ++i)
-        m_bb[i]->setEnabled(m_slots[i] != lesson::ActionNone);
 }
 
 } // namespace quindle

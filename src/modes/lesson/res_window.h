@@ -1,13 +1,11 @@
 #pragma once
-// The lesson results: grades a finished Realization (or Problem-symbols drill), shows
-// the comments, the speed chart and the recommendations, writes the record file and
-// stores the try in the account.
+// The lesson results window: shows what the lesson results grade and store — the
+// grades with their comments, the figures, the speed chart and the recommendations —
+// and forwards its buttons to them.
 
 #include "accounts/appcontext.h"
 #include "engine/problemsettings.h"
-#include "lang/formtexts.h"
-#include "modes/lesson/lessongrading.h"
-#include "modes/lesson/lessonlevel.h"
+#include "modes/lesson/lessonresults.h"
 
 #include <QWidget>
 #include <array>
@@ -24,28 +22,24 @@ QT_END_NAMESPACE
 
 namespace quindle {
 
-struct StatisticsTexts;
-
 class TForm_res final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWindowNumber = 8;
-    static constexpr int kControlTexts = 53;
+    static constexpr int kWindowNumber = lesson::LessonResults::kWindowNumber;
+    static constexpr int kControlTexts = lesson::LessonResults::kControlTexts;
 
-    explicit TForm_res(AppContext &ctx, QWidget *parent = nullptr);
+    TForm_res(AppContext &ctx, lesson::LessonResults &results, QWidget *parent = nullptr);
 
-    // Grades the session in ctx.typing.session and stores it (the hand-over's evaluation).
+    // Grades the session in ctx.typing.session and shows it (the hand-over's evaluation).
     void evaluateResults();
-    // The drill's settings, written as the trailer of a drill's record and used by
-    // its recommendations; the Problem-symbols window sets them before its drill.
-    void setDrillSettings(const ProblemSettings &settings) { m_drill = settings; }
+    void setDrillSettings(const ProblemSettings &settings) { m_results.setDrillSettings(settings); }
 
-    QString message(int n) const { return m_texts.message(n); }
-    QString resultRecordPath() const { return m_resultRecordPath; }
-    int gradeSum() const { return m_gradeSum; }
-    int commentMood() const { return m_commentMood; }
-    double recommendedSpeed() const { return m_recommendedSpeed; }
-    const std::array<int, 4> &recommendationSlots() const { return m_slots; }
+    QString message(int n) const { return m_results.message(n); }
+    QString resultRecordPath() const { return m_results.recordPath(); }
+    int gradeSum() const { return m_results.gradeSum(); }
+    int commentMood() const { return m_results.commentMood(); }
+    double recommendedSpeed() const { return m_results.recommendedSpeed(); }
+    const std::array<int, 4> &recommendationSlots() const { return m_results.recommendationSlots(); }
     QList<int> chartPoints() const;
 
     // Buttons.
@@ -64,29 +58,13 @@ private:
     QWidget *figuresPage(const char *page, const std::vector<std::pair<const char *, const char *>> &rows);
     void loadTexts();
     void formShow();
-    bool isDrill() const;
-    UserRecord *account() const;
-    void showStatistics(const StatisticsTexts &texts);
+    void render(const lesson::Evaluation &e);
+    void showStatistics(const lesson::Evaluation &e);
     void writeLines(QTextEdit *box, const QList<lesson::ResultLine> &lines, int indent);
-    void drawChart(quint32 colour);
-    void writeRecordFile(const lesson::Grading &g);
-    void storeStatistics(const lesson::Grading &g);
-    void buildRecommendations(const lesson::Grading &g);
-    QString textRoot() const;
-    void runAction(int action);
-    void setStatus(int panel, int messageNumber);
+    void drawChart(const std::vector<int> &speed, quint32 colour);
 
     AppContext &m_ctx;
-    FormTexts m_texts{kWindowNumber};
-    ProblemSettings m_drill;
-
-    QString m_resultRecordPath;
-    int m_gradeSum = 0;
-    int m_commentMood = lesson::kMoodLow;
-    double m_recommendedSpeed = 0;
-    std::array<int, 4> m_slots{};
-    lesson::ProblemPreset m_problemPreset; // proposed by action 4 after a lesson
-    int m_evaluatedLesson = 0;
+    lesson::LessonResults &m_results;
 
     QTabWidget *m_hands = nullptr;
     QTabWidget *m_figures = nullptr;

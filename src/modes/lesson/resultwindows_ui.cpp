@@ -7,10 +7,11 @@
 
 namespace quindle {
 
-void registerResultWindows(AppContext &ctx)
+void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson, lesson::LessonResults &results)
 {
-    ctx.windows.addFactory(WindowId::LessonResults, [&ctx] { return WidgetWindowHandle::owning(new TForm_res(ctx)); });
-    registerReportWindows(ctx);
+    ctx.windows.addFactory(WindowId::LessonResults,
+                           [&ctx, &results] { return WidgetWindowHandle::owning(new TForm_res(ctx, results)); });
+    registerReportWindows(ctx, lesson);
 }
 
 } // namespace quindle

@@ -4,7 +4,12 @@ namespace quindle {
 
 class AppContext;
 
+namespace lesson {
+class LessonMode;
+class LessonResults;
+}
+
 // The lesson results window and the lesson and progress reports.
-void registerResultWindows(AppContext &ctx);
+void registerResultWindows(AppContext &ctx, lesson::LessonMode &lesson, lesson::LessonResults &results);
 
 } // namespace quindle
