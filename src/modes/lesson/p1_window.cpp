@@ -24,10 +24,10 @@ using lesson::LessonRules;
 
 namespace {
 
-const std::vector<TextSlot> &textOrder()
+const std::vector<WindowText> &textOrder()
 {
-    using T = TextSlot;
-    static const std::vector<TextSlot> order = {
+    using T = TextKind;
+    static const std::vector<WindowText> order = {
         {"Panel_part1", T::Caption, 0, "Information"},
         {"Panel_part2", T::Caption, 0, "Adaptation"},
         {"Panel_part3", T::Caption, 0, "Improvisation"},
