@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     }
     QByteArray out;
     for (int i = 0; i < quindle::mainWindowTextCount(); ++i)
-        out += QByteArray::number(i) + " \"" + quindle::mainWindowText(i)->text + "\"\r\n";
+        out += QByteArray::number(i) + " \"" + quindle::mainWindowText(i)->english + "\"\r\n";
     QFile f(QString::fromLocal8Bit(argv[1]));
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

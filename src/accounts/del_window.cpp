@@ -6,6 +6,7 @@
 #include "accounts/password.h"
 #include "accounts/appcontext.h"
 #include "keyboard/codepage.h"
+#include "lang/controltexts_ui.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,10 +20,10 @@
 namespace quindle
 {
 
-const std::vector<TextSlot> &TForm_del::textSlots()
+const std::vector<WindowText> &TForm_del::textSlots()
 {
-    using K = TextSlot;
-    static const std::vector<TextSlot> order = {
+    using K = TextKind;
+    static const std::vector<WindowText> order = {
         {"Label3", K::Caption, 0, "ATTENTION: The following information will be deleted:"},
         {"CheckBox1", K::Caption, 0, "User account (inculding settings)"},
         {"CheckBox1", K::Hint, 0, "The user will be deleted from the list"},
@@ -81,8 +82,8 @@ TForm_del::TForm_del(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Dia
     layout->addStretch();
     layout->addLayout(buttons);
 
-    for (const TextSlot &s : textSlots())
-        assignSlotText(this, s, QString::fromUtf8(s.english));
+    for (const WindowText &s : textSlots())
+        applyControlText(this, s, QString::fromUtf8(s.english));
     setWindowTitle(QStringLiteral("Delete User"));
     resize(420, 230);
 }

@@ -6,6 +6,7 @@
 #include "lang/formtexts.h"
 
 #include <QWidget>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -26,7 +27,7 @@ class TForm_del final : public QWidget
 
     explicit TForm_del(AppContext &ctx, QWidget *parent = nullptr);
 
-    static const std::vector<TextSlot> &textSlots();
+    static const std::vector<WindowText> &textSlots();
     QString message(int n) const { return m_texts.message(n); }
 
     void FormShow();

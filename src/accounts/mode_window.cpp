@@ -1,10 +1,10 @@
 #include "accounts/mode_window.h"
 
 #include "base/colour_ui.h"
+#include "lang/controltexts_ui.h"
 #include "lang/languagefiles.h"
 #include "lang/richtext_view.h"
 
-#include "accounts/controltexts_ui.h"
 #include "accounts/modepicture_widget.h"
 #include "accounts/planbar_chart.h"
 #include "accounts/planfigures.h"
@@ -28,17 +28,17 @@ namespace quindle
 namespace
 {
 
-using CT = ControlText;
+using CT = TextKind;
 
 // The window's control texts in the order of its language file.
-const ControlText kTexts[TForm_mode::kControlTexts] = {
+const WindowText kTexts[TForm_mode::kControlTexts] = {
     {"ComboBox3", CT::Hint, "Mode Switch"},
-    {"ComboBox3", CT::ListItem, "1. Lesson mode"},
-    {"ComboBox3", CT::ListItem, "2. Extreme typing mode"},
-    {"ComboBox3", CT::ListItem, "3. Problem symbols"},
-    {"ComboBox3", CT::ListItem, "4. Typing test mode"},
-    {"ComboBox3", CT::ListItem, "5. Exam mode"},
-    {"ComboBox3", CT::ListItem, "6. Network challenge"},
+    {"ComboBox3", CT::ListItem, 0, "1. Lesson mode"},
+    {"ComboBox3", CT::ListItem, 1, "2. Extreme typing mode"},
+    {"ComboBox3", CT::ListItem, 2, "3. Problem symbols"},
+    {"ComboBox3", CT::ListItem, 3, "4. Typing test mode"},
+    {"ComboBox3", CT::ListItem, 4, "5. Exam mode"},
+    {"ComboBox3", CT::ListItem, 5, "6. Network challenge"},
     {"SpeedButton0", CT::Hint, "Lesson mode"},
     {"SpeedButton1", CT::Hint, "Extreme typing mode"},
     {"SpeedButton2", CT::Hint, "Problem symbols mode"},
@@ -80,12 +80,9 @@ const ControlText kTexts[TForm_mode::kControlTexts] = {
     {"ShapeProblem", CT::Hint, "Visit the program's web site"},
 };
 
-QString english(const char *object, CT::Kind kind)
+QString english(const char *object, TextKind kind)
 {
-    for (const ControlText &t : kTexts)
-        if (t.kind == kind && qstrcmp(t.object, object) == 0)
-            return QString::fromLatin1(t.english);
-    return {};
+    return englishText(kTexts, object, kind);
 }
 
 QLabel *named(const char *object, QWidget *parent, bool value = false)
@@ -286,9 +283,8 @@ void TForm_mode::loadTexts()
 {
     m_texts.load(m_ctx.interfaceLanguageId(), kControlTexts, m_ctx.programFolder, m_ctx.language, m_ctx.messages,
                  [this](int i, const QString &text) {
-                     const ControlText &entry = kTexts[i];
-                     const bool first = entry.kind == CT::ListItem && kTexts[i - 1].kind != CT::ListItem;
-                     applyControlText(this, entry, first, text);
+                     const WindowText &entry = kTexts[i];
+                     applyControlText(this, entry, text);
                      if (auto *chart = qobject_cast<PlanBarChart *>(findChild<QWidget *>(entry.object)))
                          chart->setTitle(text);
                  });

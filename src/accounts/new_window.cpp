@@ -5,6 +5,7 @@
 #include "accounts/accountfolder.h"
 #include "accounts/appcontext.h"
 #include "base/clock.h"
+#include "lang/controltexts_ui.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,10 +27,10 @@ namespace quindle
 
 using W = NewAccountWizard;
 
-const std::vector<TextSlot> &TForm_new::textSlots()
+const std::vector<WindowText> &TForm_new::textSlots()
 {
-    using K = TextSlot;
-    static const std::vector<TextSlot> order = {
+    using K = TextKind;
+    static const std::vector<WindowText> order = {
         {"Label1", K::Caption, 0, "User name:"},
         {"Edit1", K::Hint, 0, "Name of the new user: 3 to 20 characters"},
         {"Edit1", K::Other, 0, "New user"},
@@ -62,7 +63,7 @@ const std::vector<TextSlot> &TForm_new::textSlots()
         {"BitBtn_finish", K::Caption, 0, "Finish"},
         {"BitBtn_finish", K::Hint, 0, "Create the account"},
         {"BitBtn_cancel", K::Caption, 0, "Cancel"},
-        {"", K::WindowTitle, 0, "New Account Wizard"},
+        {"", K::WindowCaption, 0, "New Account Wizard"},
     };
     return order;
 }
@@ -133,8 +134,8 @@ TForm_new::TForm_new(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Dia
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
 
-    for (const TextSlot &s : textSlots())
-        if (!assignSlotText(this, s, QString::fromUtf8(s.english)))
+    for (const WindowText &s : textSlots())
+        if (!applyControlText(this, s, QString::fromUtf8(s.english)) && s.kind == TextKind::Other)
             m_defaultName = QString::fromUtf8(s.english);
     m_explanation->hide();
     resize(640, 300);
@@ -254,7 +255,7 @@ void TForm_new::FormShow()
     // The names in use are checked against the file as it is now.
     m_ctx.accounts.loadAccounts();
     loadWindowTexts(m_ctx, m_texts, this, textSlots(),
-                    [this](const TextSlot &, const QString &text) { m_defaultName = text; });
+                    [this](const WindowText &, const QString &text) { m_defaultName = text; });
     fillLanguages();
     resetControls();
 }

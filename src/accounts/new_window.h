@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -32,7 +33,7 @@ class TForm_new final : public QWidget
     explicit TForm_new(AppContext &ctx, QWidget *parent = nullptr);
     ~TForm_new() override;
 
-    static const std::vector<TextSlot> &textSlots();
+    static const std::vector<WindowText> &textSlots();
     QString message(int n) const { return m_texts.message(n); }
     const NewAccountWizard &wizard() const { return m_wizard; }
 

@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "base/windowhandle_widget.h"
 #include "keyboard/codepage.h"
+#include "lang/controltexts_ui.h"
 #include "lang/languagefiles.h"
 
 #include <QHBoxLayout>
@@ -16,11 +17,11 @@
 namespace quindle
 {
 
-const std::vector<TextSlot> &TForm_pass::textSlots()
+const std::vector<WindowText> &TForm_pass::textSlots()
 {
-    using K = TextSlot;
-    static const std::vector<TextSlot> order = {
-        {"", K::WindowTitle, 0, "IDENTIFICATION"},
+    using K = TextKind;
+    static const std::vector<WindowText> order = {
+        {"", K::WindowCaption, 0, "IDENTIFICATION"},
         {"Label1", K::Caption, 0, "Password:"},
         {"BitBtn1", K::Caption, 0, "Choose"},
         {"BitBtn2", K::Caption, 0, "Cancel"},
@@ -61,8 +62,8 @@ TForm_pass::TForm_pass(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::D
     layout->addLayout(row);
     layout->addLayout(buttons);
 
-    for (const TextSlot &s : textSlots())
-        assignSlotText(this, s, QString::fromUtf8(s.english));
+    for (const WindowText &s : textSlots())
+        applyControlText(this, s, QString::fromUtf8(s.english));
 }
 
 TForm_pass::~TForm_pass() = default;

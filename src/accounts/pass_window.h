@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 
@@ -23,7 +24,7 @@ class TForm_pass final : public QWidget
     explicit TForm_pass(AppContext &ctx, QWidget *parent = nullptr);
     ~TForm_pass() override;
 
-    static const std::vector<TextSlot> &textSlots();
+    static const std::vector<WindowText> &textSlots();
     // The pause before the password is checked.
     static constexpr int kCheckDelayMs = 200;
 

@@ -5,6 +5,7 @@
 #include "accounts/appcontext.h"
 #include "base/windowhandle_widget.h"
 #include "keyboard/codepage.h"
+#include "lang/controltexts_ui.h"
 #include "lang/languagefiles.h"
 
 #include <QBarCategoryAxis>
@@ -45,11 +46,11 @@ const char *const kValueLabels[] = {"Label_name",      "Label_run",
                                     "Label_p4",        "Label_exam_num"};
 } // namespace
 
-const std::vector<TextSlot> &TForm_user::textSlots()
+const std::vector<WindowText> &TForm_user::textSlots()
 {
-    using K = TextSlot;
-    static const std::vector<TextSlot> order = {
-        {"", K::WindowTitle, 0, "User accounts menu"},
+    using K = TextKind;
+    static const std::vector<WindowText> order = {
+        {"", K::WindowCaption, 0, "User accounts menu"},
         {"StringGrid1", K::Hint, 0, "List of user accounts"},
         {"StringGrid1", K::Header, 0, "No."},
         {"StringGrid1", K::Header, 1, "User"},
@@ -215,9 +216,8 @@ TForm_user::TForm_user(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::W
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
-    for (const TextSlot &s : textSlots())
-        if (!assignSlotText(this, s, QString::fromUtf8(s.english)) && s.kind == TextSlot::Other)
-            m_chartView->chart()->setTitle(QString::fromUtf8(s.english));
+    for (const WindowText &s : textSlots())
+        applyControlText(this, s, QString::fromUtf8(s.english));
     m_title = windowTitle();
     resize(820, 540);
 }
@@ -318,8 +318,7 @@ void TForm_user::FormShow()
         m_grid->setCurrentCell(0, 1);
     m_filling = false;
 
-    if (loadWindowTexts(m_ctx, m_texts, this, textSlots(),
-                        [this](const TextSlot &, const QString &text) { m_chartView->chart()->setTitle(text); }))
+    if (loadWindowTexts(m_ctx, m_texts, this, textSlots()))
         m_title = windowTitle();
 
     if (count == 0) {

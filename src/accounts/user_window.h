@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -29,7 +30,7 @@ class TForm_user final : public QWidget
   public:
     explicit TForm_user(AppContext &ctx, QWidget *parent = nullptr);
 
-    static const std::vector<TextSlot> &textSlots();
+    static const std::vector<WindowText> &textSlots();
     QString message(int n) const { return m_texts.message(n); }
     // What "Exit" does after hiding the window; closes the main window by default.
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }

@@ -1,11 +1,11 @@
 #include "accounts/week_window.h"
 
-#include "accounts/controltexts_ui.h"
 #include "accounts/modepicture_widget.h"
 #include "accounts/planbar_chart.h"
 #include "accounts/userrecord.h"
 #include "base/colour_ui.h"
 #include "keyboard/codepage.h"
+#include "lang/controltexts_ui.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,9 +23,9 @@ namespace quindle
 namespace
 {
 
-using CT = ControlText;
+using CT = TextKind;
 
-const ControlText kTexts[TForm_week::kControlTexts] = {
+const WindowText kTexts[TForm_week::kControlTexts] = {
     {"", CT::WindowCaption, "Last Week Results"},
     {"GroupBox1", CT::Caption, "Week statistics"},
     {"Label1", CT::Caption, "First Day:"},
@@ -63,28 +63,24 @@ const ControlText kTexts[TForm_week::kControlTexts] = {
     {"Panel_good_words", CT::Hint, "Your score for the week"},
 };
 
-const ControlText &entry(const char *object, CT::Kind kind)
+QString english(const char *object, TextKind kind)
 {
-    for (const ControlText &t : kTexts)
-        if (t.kind == kind && qstrcmp(t.object, object) == 0)
-            return t;
-    static const ControlText none{"", CT::Caption, ""};
-    return none;
+    return englishText(kTexts, object, kind);
 }
 
 // A form of caption : value rows; value labels carry their hint.
 QGroupBox *rows(QWidget *parent, const char *box, const std::vector<std::pair<const char *, const char *>> &items)
 {
-    auto *g = new QGroupBox(QString::fromLatin1(entry(box, CT::Caption).english), parent);
+    auto *g = new QGroupBox(english(box, CT::Caption), parent);
     g->setObjectName(QString::fromLatin1(box));
     auto *form = new QFormLayout(g);
     form->setLabelAlignment(Qt::AlignLeft);
     for (const auto &[caption, value] : items) {
-        auto *c = new QLabel(QString::fromLatin1(entry(caption, CT::Caption).english), g);
+        auto *c = new QLabel(english(caption, CT::Caption), g);
         c->setObjectName(QString::fromLatin1(caption));
         auto *v = new QLabel(g);
         v->setObjectName(QString::fromLatin1(value));
-        v->setToolTip(QString::fromLatin1(entry(value, CT::Hint).english));
+        v->setToolTip(english(value, CT::Hint));
         QFont f = v->font();
         f.setBold(true);
         v->setFont(f);
@@ -118,7 +114,7 @@ void TForm_week::buildControls()
     head->addWidget(picture);
     m_banner = new QLabel(this);
     m_banner->setObjectName(QStringLiteral("Panel_good_words"));
-    m_banner->setToolTip(QString::fromLatin1(entry("Panel_good_words", CT::Hint).english));
+    m_banner->setToolTip(english("Panel_good_words", CT::Hint));
     m_banner->setWordWrap(true);
     m_banner->setFrameShape(QFrame::StyledPanel);
     m_banner->setAlignment(Qt::AlignCenter);
@@ -160,9 +156,9 @@ void TForm_week::buildControls()
     root->addWidget(m_comments);
 
     auto *charts = new QHBoxLayout;
-    m_planChart = new PlanBarChart(QString::fromLatin1(entry("Chart2", CT::Hint).english), this);
+    m_planChart = new PlanBarChart(english("Chart2", CT::Hint), this);
     m_planChart->setObjectName(QStringLiteral("Chart2"));
-    m_volumeChart = new PlanBarChart(QString::fromLatin1(entry("Chart1", CT::Hint).english), this);
+    m_volumeChart = new PlanBarChart(english("Chart1", CT::Hint), this);
     m_volumeChart->setObjectName(QStringLiteral("Chart1"));
     for (PlanBarChart *c : {m_planChart, m_volumeChart}) {
         c->setMinimumSize(380, 220);
@@ -172,9 +168,9 @@ void TForm_week::buildControls()
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    m_newWeek = new QPushButton(QString::fromLatin1(entry("BitBtn3", CT::Caption).english), this);
+    m_newWeek = new QPushButton(english("BitBtn3", CT::Caption), this);
     m_newWeek->setObjectName(QStringLiteral("BitBtn3"));
-    m_newWeek->setToolTip(QString::fromLatin1(entry("BitBtn3", CT::Hint).english));
+    m_newWeek->setToolTip(english("BitBtn3", CT::Hint));
     m_newWeek->setDefault(true);
     m_newWeek->setMinimumWidth(120);
     connect(m_newWeek, &QPushButton::clicked, this, &TForm_week::BitBtn3Click);
@@ -186,7 +182,7 @@ void TForm_week::loadTexts()
 {
     m_texts.load(m_ctx.interfaceLanguageId(), kControlTexts, m_ctx.programFolder, m_ctx.language, m_ctx.messages,
                  [this](int i, const QString &text) {
-                     applyControlText(this, kTexts[i], false, text);
+                     applyControlText(this, kTexts[i], text);
                      if (auto *chart = qobject_cast<PlanBarChart *>(findChild<QWidget *>(kTexts[i].object)))
                          chart->setTitle(text);
                  });

@@ -6,6 +6,7 @@
 #include "accounts/userrecord.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
+#include "lang/controltexts_ui.h"
 #include "lang/languagefiles.h"
 
 #include <QApplication>
@@ -62,38 +63,7 @@ QColor TForm_settings::displayColour(quint32 value) { return storedColour(value)
 void TForm_settings::loadTexts(int languageId)
 {
     m_texts.load(languageId, int(settingsTexts().size()), m_ctx.programFolder, m_ctx.language, m_ctx.messages,
-                 [this](int i, const QString &text) { assignText(i, text); });
-}
-
-void TForm_settings::assignText(int index, const QString &text)
-{
-    const auto texts = settingsTexts();
-    const SettingsText &t = texts[size_t(index)];
-    const QString name = QLatin1String(t.object);
-    QWidget *w = name == objectName() ? this : findChild<QWidget *>(name);
-    if (!w)
-        return;
-    if (t.kind == SettingsText::Hint) {
-        w->setToolTip(text);
-    } else if (t.kind == SettingsText::Item) {
-        auto *combo = qobject_cast<QComboBox *>(w);
-        const bool first = index == 0 || texts[size_t(index) - 1].kind != SettingsText::Item ||
-                           qstrcmp(texts[size_t(index) - 1].object, t.object);
-        const QSignalBlocker block(combo);
-        if (first)
-            combo->clear();
-        combo->addItem(text);
-    } else if (w == this) {
-        setWindowTitle(text);
-    } else if (const int tab = m_pages->indexOf(w); tab >= 0) {
-        m_pages->setTabText(tab, text);
-    } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
-        g->setTitle(text);
-    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-        b->setText(text);
-    } else if (auto *l = qobject_cast<QLabel *>(w)) {
-        l->setText(text);
-    }
+                 [this](int i, const QString &text) { applyControlText(this, settingsTexts()[size_t(i)], text); });
 }
 
 void TForm_settings::showEvent(QShowEvent *event)

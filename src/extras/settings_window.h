@@ -75,7 +75,6 @@ class TForm_settings final : public QWidget
     QPushButton *addColourBox(const char *name, quint32 SettingsModel::Values::*field);
     QPushButton *addButton(const char *name, void (TForm_settings::*handler)());
     void loadTexts(int languageId);
-    void assignText(int index, const QString &text);
 
     // Controls from the model; m_loading keeps the change handlers quiet meanwhile.
     void showValues();

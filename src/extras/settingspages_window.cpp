@@ -44,7 +44,7 @@ QSlider *newSlider(const char *name, int min, int max, QWidget *parent)
     s->setRange(min, max);
     s->setTickPosition(QSlider::TicksBelow);
     s->setPageStep(1);
-    s->setToolTip(settingsDefaultText(name, SettingsText::Hint));
+    s->setToolTip(settingsDefaultText(name, TextKind::Hint));
     return s;
 }
 
@@ -76,11 +76,11 @@ TForm_settings::TForm_settings(AppContext &ctx, QWidget *parent) : QWidget(paren
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(buildMainPage(), settingsDefaultText("TabSheet1"));
-    m_pages->addTab(buildLearningPage(), settingsDefaultText("TabSheet2"));
-    m_pages->addTab(buildInterfacePage(), settingsDefaultText("TabSheet3"));
-    m_pages->addTab(buildReportsPage(), settingsDefaultText("TabSheet4"));
-    m_pages->addTab(buildLanguagePage(), settingsDefaultText("TabSheet5"));
+    m_pages->addTab(buildMainPage(), settingsDefaultText("TabSheet1", TextKind::Tab));
+    m_pages->addTab(buildLearningPage(), settingsDefaultText("TabSheet2", TextKind::Tab));
+    m_pages->addTab(buildInterfacePage(), settingsDefaultText("TabSheet3", TextKind::Tab));
+    m_pages->addTab(buildReportsPage(), settingsDefaultText("TabSheet4", TextKind::Tab));
+    m_pages->addTab(buildLanguagePage(), settingsDefaultText("TabSheet5", TextKind::Tab));
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
     m_reminder = newLabel("Panel1", this);
@@ -114,7 +114,7 @@ QCheckBox *TForm_settings::addCheck(const char *name, bool SettingsModel::Values
 {
     auto *c = new QCheckBox(settingsDefaultText(name), this);
     c->setObjectName(QLatin1String(name));
-    c->setToolTip(settingsDefaultText(name, SettingsText::Hint));
+    c->setToolTip(settingsDefaultText(name, TextKind::Hint));
     m_checks.emplace_back(c, field);
     connect(c, &QCheckBox::toggled, this, [this, field](bool ticked) {
         if (m_loading)
@@ -142,7 +142,7 @@ QPushButton *TForm_settings::addButton(const char *name, void (TForm_settings::*
 {
     auto *b = new QPushButton(settingsDefaultText(name), this);
     b->setObjectName(QLatin1String(name));
-    b->setToolTip(settingsDefaultText(name, SettingsText::Hint));
+    b->setToolTip(settingsDefaultText(name, TextKind::Hint));
     b->setMinimumWidth(90);
     connect(b, &QPushButton::clicked, this, handler);
     return b;
@@ -166,10 +166,10 @@ QWidget *TForm_settings::buildMainPage()
     const auto addCombo = [&](const char *name, int SettingsModel::Values::*field) {
         auto *c = new QComboBox(page);
         c->setObjectName(QLatin1String(name));
-        c->setToolTip(settingsDefaultText(name, SettingsText::Hint));
-        for (const SettingsText &t : settingsTexts())
-            if (t.kind == SettingsText::Item && qstrcmp(t.object, name) == 0)
-                c->addItem(QString::fromLatin1(t.english));
+        c->setToolTip(settingsDefaultText(name, TextKind::Hint));
+        for (const WindowText &t : settingsTexts())
+            if (t.kind == TextKind::ListItem && qstrcmp(t.object, name) == 0)
+                c->addItem(QString::fromUtf8(t.english));
         connect(c, &QComboBox::currentIndexChanged, this, [this, field](int index) {
             if (!m_loading)
                 m_model.values().*field = index;
@@ -251,7 +251,7 @@ QWidget *TForm_settings::buildLearningPage()
     auto *ll = new QGridLayout(learning);
     m_systematic = new QCheckBox(settingsDefaultText("CheckBox_system"), learning);
     m_systematic->setObjectName(QStringLiteral("CheckBox_system"));
-    m_systematic->setToolTip(settingsDefaultText("CheckBox_system", SettingsText::Hint));
+    m_systematic->setToolTip(settingsDefaultText("CheckBox_system", TextKind::Hint));
     connect(m_systematic, &QCheckBox::clicked, this, &TForm_settings::CheckBox_systemClick);
     m_planLabel = newLabel("Label5", learning);
     m_plan = newSlider("TrackBar_sys_mins", SettingsModel::kPlanMin, SettingsModel::kPlanMax, learning);
@@ -359,7 +359,7 @@ QWidget *TForm_settings::buildLanguagePage()
     page->setObjectName(QStringLiteral("TabSheet5"));
     m_languages = new QListWidget(page);
     m_languages->setObjectName(QStringLiteral("ListBox1"));
-    m_languages->setToolTip(settingsDefaultText("ListBox1", SettingsText::Hint));
+    m_languages->setToolTip(settingsDefaultText("ListBox1", TextKind::Hint));
     connect(m_languages, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_loading)
             return;

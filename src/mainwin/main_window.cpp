@@ -128,14 +128,12 @@ void TForm_main::buildMenus()
             ->setText(QString::fromLatin1(l.caption));
     }
     item(library, "N_Test_exercises", [this] {
-        m_commands->openLibraryFolder(
-            QString::fromLatin1(keyboard::layoutInfo(m_ctx.accounts.currentLayout()).examsFolder) + QStringLiteral("\\"),
-            true);
+        const Lesson_info &info = keyboard::layoutInfo(m_ctx.accounts.currentLayout());
+        m_commands->openLibraryFolder(QString::fromLatin1(info.examsFolder) + QStringLiteral("\\"), true);
     });
     item(library, "N_Lessons_exercises", [this] {
-        m_commands->openLibraryFolder(
-            QString::fromLatin1(keyboard::layoutInfo(m_ctx.accounts.currentLayout()).lessonsFolder) + QStringLiteral("\\"),
-            true);
+        const Lesson_info &info = keyboard::layoutInfo(m_ctx.accounts.currentLayout());
+        m_commands->openLibraryFolder(QString::fromLatin1(info.lessonsFolder) + QStringLiteral("\\"), true);
     });
     library->addSeparator();
     auto *targets = new QActionGroup(this);
@@ -240,13 +238,8 @@ void TForm_main::loadTexts(int languageId)
 {
     m_texts.load(languageId, mainWindowTextCount(), m_ctx.programFolder, m_ctx.language, m_ctx.messages,
                  [this](int i, const QString &text) {
-                     const MainWindowText *t = mainWindowText(i);
-                     if (!t)
-                         return;
-                     static constexpr ControlProperty kProperty[] = {
-                         ControlProperty::Caption, ControlProperty::Hint, ControlProperty::MenuCaption,
-                         ControlProperty::TabCaption, ControlProperty::Other};
-                     applyControlText(this, QString::fromLatin1(t->objectName), kProperty[int(t->kind)], text);
+                     if (const WindowText *t = mainWindowText(i))
+                         applyControlText(this, *t, text);
                  });
 }
 

@@ -1,6 +1,5 @@
 #include "mainwin/mainwindowtexts.h"
 
-#include <cstring>
 #include <iterator>
 
 namespace quindle
@@ -9,40 +8,40 @@ namespace quindle
 namespace
 {
 
-using K = MainTextKind;
+using K = TextKind;
 
 // Code order of the window: menus, the text panel's part strips, the statistics
 // panel tab by tab (each value label after its title), the keyboard panel, the race
 // panel, the drill panel's strips, the mode shapes of the background.
-constexpr MainWindowText texts[] = {
-    {"N_File", K::MenuCaption, "File"},
-    {"N_Change_user", K::MenuCaption, "Change user..."},
-    {"N_Exit", K::MenuCaption, "Exit"},
-    {"N_Mode", K::MenuCaption, "Mode"},
-    {"N_Lesson", K::MenuCaption, "Lesson mode"},
-    {"N_Extreme", K::MenuCaption, "Extreme Typing mode"},
-    {"N_Problem", K::MenuCaption, "Problem Symbols mode"},
-    {"N_Test", K::MenuCaption, "Typing Test mode"},
-    {"N_Exam", K::MenuCaption, "Exam mode"},
-    {"N_Network", K::MenuCaption, "Network Challenge mode"},
-    {"N_Mode_menu", K::MenuCaption, "Typing mode menu"},
-    {"N_Archive", K::MenuCaption, "Records' Archive"},
-    {"N_Settings", K::MenuCaption, "User settings"},
-    {"N_Library", K::MenuCaption, "Library"},
-    {"N_Lyrics", K::MenuCaption, "Lyrics"},
-    {"N_Articles", K::MenuCaption, "Articles"},
-    {"N_Source_code", K::MenuCaption, "Source code"},
-    {"N_Test_exercises", K::MenuCaption, "Test exercises"},
-    {"N_Lessons_exercises", K::MenuCaption, "Lessons exercises"},
-    {"N_Target_test", K::MenuCaption, "Typing test"},
-    {"N_Target_extreme", K::MenuCaption, "Extreme typing"},
-    {"N_Help", K::MenuCaption, "Help"},
-    {"N_Contents", K::MenuCaption, "Contents..."},
-    {"N_About", K::MenuCaption, "About Quindle PRO Typing Tutor"},
-    {"N_Tips", K::MenuCaption, "Tip of the day"},
-    {"N_Introduction", K::MenuCaption, "Introduction..."},
-    {"N_Site", K::MenuCaption, "Quindle site"},
-    {"N_Forum", K::MenuCaption, "Quindle forum"},
+constexpr WindowText texts[] = {
+    {"N_File", K::Menu, "File"},
+    {"N_Change_user", K::Menu, "Change user..."},
+    {"N_Exit", K::Menu, "Exit"},
+    {"N_Mode", K::Menu, "Mode"},
+    {"N_Lesson", K::Menu, "Lesson mode"},
+    {"N_Extreme", K::Menu, "Extreme Typing mode"},
+    {"N_Problem", K::Menu, "Problem Symbols mode"},
+    {"N_Test", K::Menu, "Typing Test mode"},
+    {"N_Exam", K::Menu, "Exam mode"},
+    {"N_Network", K::Menu, "Network Challenge mode"},
+    {"N_Mode_menu", K::Menu, "Typing mode menu"},
+    {"N_Archive", K::Menu, "Records' Archive"},
+    {"N_Settings", K::Menu, "User settings"},
+    {"N_Library", K::Menu, "Library"},
+    {"N_Lyrics", K::Menu, "Lyrics"},
+    {"N_Articles", K::Menu, "Articles"},
+    {"N_Source_code", K::Menu, "Source code"},
+    {"N_Test_exercises", K::Menu, "Test exercises"},
+    {"N_Lessons_exercises", K::Menu, "Lessons exercises"},
+    {"N_Target_test", K::Menu, "Typing test"},
+    {"N_Target_extreme", K::Menu, "Extreme typing"},
+    {"N_Help", K::Menu, "Help"},
+    {"N_Contents", K::Menu, "Contents..."},
+    {"N_About", K::Menu, "About Quindle PRO Typing Tutor"},
+    {"N_Tips", K::Menu, "Tip of the day"},
+    {"N_Introduction", K::Menu, "Introduction..."},
+    {"N_Site", K::Menu, "Quindle site"},
+    {"N_Forum", K::Menu, "Quindle forum"},
 
     {"Panel23_1", K::Caption, "Information"},
     {"Panel23_2", K::Caption, "Adaptation"},
@@ -60,7 +59,7 @@ constexpr MainWindowText texts[] = {
     {"Panel44_3", K::Caption, "Part No.3"},
 
     {"Chart1", K::Other, "Symbols per second"},
-    {"TabSheet1", K::TabCaption, " Mistypes "},
+    {"TabSheet1", K::Tab, " Mistypes "},
     {"Static_num_errors", K::Other, "Mistypes:"},
     {"Label_num_errors", K::Hint, "Number of mistypes of left hand + of right hand"},
     {"Static_errors_common", K::Other, "Frequent mistypes:"},
@@ -69,7 +68,7 @@ constexpr MainWindowText texts[] = {
     {"Label_int_sym", K::Hint, "Average amount of correctly typed symbols between two mistypes"},
     {"Static_time_int", K::Other, "Time between mistypes:"},
     {"Label_time_int", K::Hint, "Average Time with no mistypes"},
-    {"TabSheet2", K::TabCaption, " Left Hand "},
+    {"TabSheet2", K::Tab, " Left Hand "},
     {"Static_left_acc", K::Other, "Accuracy:"},
     {"Label_left_acc", K::Hint, "Percentage of Correctly typed symbols"},
     {"Static_left_common", K::Other, "Frequent mistype:"},
@@ -78,7 +77,7 @@ constexpr MainWindowText texts[] = {
     {"Label_left_procent", K::Hint, "Percentage of time spent on left hand typing"},
     {"Static_speed_left", K::Other, "Speed:"},
     {"Label_speed_left", K::Hint, "Av. speed of left hand typing"},
-    {"TabSheet3", K::TabCaption, "Right hand"},
+    {"TabSheet3", K::Tab, "Right hand"},
     {"Static_right_acc", K::Other, "Accuracy:"},
     {"Label_right_acc", K::Hint, "Percentage of Correctly typed symbols"},
     {"Static_right_common", K::Other, "Frequent mistype:"},
@@ -87,7 +86,7 @@ constexpr MainWindowText texts[] = {
     {"Label_right_procent", K::Hint, "Percentage of time spent on right hand typing"},
     {"Static_speed_right", K::Other, "Speed:"},
     {"Label_speed_right", K::Hint, "Av. speed of right hand typing"},
-    {"TabSheet4", K::TabCaption, "Statistics"},
+    {"TabSheet4", K::Tab, "Statistics"},
     {"Static_avg_speed", K::Other, "Average speed:"},
     {"Label_avg_speed", K::Hint, "Average typing speed"},
     {"Static_max_speed", K::Other, "Maximal speed:"},
@@ -133,7 +132,7 @@ constexpr MainWindowText texts[] = {
 constexpr int countOf(K kind)
 {
     int n = 0;
-    for (const MainWindowText &t : texts)
+    for (const WindowText &t : texts)
         n += t.kind == kind;
     return n;
 }
@@ -142,8 +141,8 @@ constexpr int countOf(K kind)
 static_assert(std::size(texts) == 107);
 static_assert(countOf(K::Caption) == 26);
 static_assert(countOf(K::Hint) == 33);
-static_assert(countOf(K::MenuCaption) == 28);
-static_assert(countOf(K::TabCaption) + countOf(K::Other) == 20);
+static_assert(countOf(K::Menu) == 28);
+static_assert(countOf(K::Tab) + countOf(K::Other) == 20);
 
 } // namespace
 
@@ -152,22 +151,19 @@ int mainWindowTextCount()
     return static_cast<int>(std::size(texts));
 }
 
-const MainWindowText *mainWindowText(int index)
+const WindowText *mainWindowText(int index)
 {
     if (index < 0 || index >= mainWindowTextCount())
         return nullptr;
     return &texts[index];
 }
 
-int mainWindowTextIndex(const char *objectName, MainTextKind kind)
+int mainWindowTextIndex(const char *objectName, TextKind kind)
 {
-    for (int i = 0; i < mainWindowTextCount(); ++i)
-        if (texts[i].kind == kind && std::strcmp(texts[i].objectName, objectName) == 0)
-            return i;
-    return -1;
+    return textIndex(texts, objectName, kind);
 }
 
-int mainWindowTextCount(MainTextKind kind)
+int mainWindowTextCount(TextKind kind)
 {
     return countOf(kind);
 }

@@ -51,60 +51,60 @@ class ShippedTexts : public ::testing::Test
 TEST(MainWindowTexts, KindsAddUpAndLookupsAgree)
 {
     ASSERT_EQ(mainWindowTextCount(), 107);
-    EXPECT_EQ(mainWindowTextCount(MainTextKind::Caption), 26);
-    EXPECT_EQ(mainWindowTextCount(MainTextKind::Hint), 33);
-    EXPECT_EQ(mainWindowTextCount(MainTextKind::MenuCaption), 28);
-    EXPECT_EQ(mainWindowTextCount(MainTextKind::TabCaption) + mainWindowTextCount(MainTextKind::Other), 20);
+    EXPECT_EQ(mainWindowTextCount(TextKind::Caption), 26);
+    EXPECT_EQ(mainWindowTextCount(TextKind::Hint), 33);
+    EXPECT_EQ(mainWindowTextCount(TextKind::Menu), 28);
+    EXPECT_EQ(mainWindowTextCount(TextKind::Tab) + mainWindowTextCount(TextKind::Other), 20);
     EXPECT_EQ(mainWindowText(-1), nullptr);
     EXPECT_EQ(mainWindowText(107), nullptr);
 
     std::set<std::pair<std::string, int>> seen;
     for (int i = 0; i < mainWindowTextCount(); ++i) {
-        const MainWindowText *t = mainWindowText(i);
-        SCOPED_TRACE(t->objectName);
-        EXPECT_TRUE(seen.insert({t->objectName, int(t->kind)}).second) << "target listed twice";
-        EXPECT_EQ(mainWindowTextIndex(t->objectName, t->kind), i);
-        const std::string text = t->text;
+        const WindowText *t = mainWindowText(i);
+        SCOPED_TRACE(t->object);
+        EXPECT_TRUE(seen.insert({t->object, int(t->kind)}).second) << "target listed twice";
+        EXPECT_EQ(mainWindowTextIndex(t->object, t->kind), i);
+        const std::string text = t->english;
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(text.find('"'), std::string::npos) << "a language line cannot hold a quote";
         EXPECT_LT(text.size() + 8, 199u) << "control-text lines are read up to 199 characters";
         // A control that has both a caption and a hint lists the caption directly before.
-        if (t->kind == MainTextKind::Hint) {
-            const int caption = mainWindowTextIndex(t->objectName, MainTextKind::Caption);
+        if (t->kind == TextKind::Hint) {
+            const int caption = mainWindowTextIndex(t->object, TextKind::Caption);
             if (caption >= 0) {
                 EXPECT_EQ(caption, i - 1);
             }
         }
     }
-    EXPECT_EQ(mainWindowTextIndex("Panel_0", MainTextKind::Caption), -1);
+    EXPECT_EQ(mainWindowTextIndex("Panel_0", TextKind::Caption), -1);
 }
 
 TEST(MainWindowTexts, TextsThePartsQuote)
 {
     struct Row {
         const char *object;
-        MainTextKind kind;
+        TextKind kind;
         const char *text;
     };
     const Row rows[] = {
-        {"TabSheet1", MainTextKind::TabCaption, " Mistypes "},
-        {"TabSheet2", MainTextKind::TabCaption, " Left Hand "},
-        {"TabSheet3", MainTextKind::TabCaption, "Right hand"},
-        {"Label_errors_common", MainTextKind::Hint, "Frequent mistype of left\\right hand"},
-        {"CGauge_progress", MainTextKind::Hint, "Typing Progress"},
-        {"Panel_0", MainTextKind::Hint, "Left pinky finger mistypes"},
-        {"Panel_7", MainTextKind::Hint, "Right pinky finger mistypes"},
-        {"SpeedButton_rec_rewind", MainTextKind::Hint, "Restart Replay"},
-        {"SpeedButton1", MainTextKind::Caption, "Pause typing"},
-        {"N_Archive", MainTextKind::MenuCaption, "Records' Archive"},
-        {"N_About", MainTextKind::MenuCaption, "About Quindle PRO Typing Tutor"},
-        {"Shape14", MainTextKind::Hint, "Network Challenge mode"},
+        {"TabSheet1", TextKind::Tab, " Mistypes "},
+        {"TabSheet2", TextKind::Tab, " Left Hand "},
+        {"TabSheet3", TextKind::Tab, "Right hand"},
+        {"Label_errors_common", TextKind::Hint, "Frequent mistype of left\\right hand"},
+        {"CGauge_progress", TextKind::Hint, "Typing Progress"},
+        {"Panel_0", TextKind::Hint, "Left pinky finger mistypes"},
+        {"Panel_7", TextKind::Hint, "Right pinky finger mistypes"},
+        {"SpeedButton_rec_rewind", TextKind::Hint, "Restart Replay"},
+        {"SpeedButton1", TextKind::Caption, "Pause typing"},
+        {"N_Archive", TextKind::Menu, "Records' Archive"},
+        {"N_About", TextKind::Menu, "About Quindle PRO Typing Tutor"},
+        {"Shape14", TextKind::Hint, "Network Challenge mode"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.object);
         const int i = mainWindowTextIndex(row.object, row.kind);
         ASSERT_GE(i, 0);
-        EXPECT_STREQ(mainWindowText(i)->text, row.text);
+        EXPECT_STREQ(mainWindowText(i)->english, row.text);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(ShippedTexts, EnglishLngIsTheTableReadThroughCTrans)
     CTrans reader(0, 1, folders.programFolder(), languages, messages);
     for (int i = 0; i < mainWindowTextCount(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(reader.nextText(), QByteArray(mainWindowText(i)->text));
+        EXPECT_EQ(reader.nextText(), QByteArray(mainWindowText(i)->english));
     }
     EXPECT_EQ(reader.nextText(), "FILE CLOSED");
     reader.close();
@@ -217,9 +217,9 @@ TEST(ModeShapes, HitTestAndSiteLink)
         for (size_t j = i + 1; j < shapes.size(); ++j)
             EXPECT_FALSE(shapes[i].area.intersects(shapes[j].area));
         // The hint the window shows before any language load is the language file's.
-        const int t = mainWindowTextIndex(shapes[i].objectName, MainTextKind::Hint);
+        const int t = mainWindowTextIndex(shapes[i].objectName, TextKind::Hint);
         ASSERT_GE(t, 0);
-        EXPECT_STREQ(mainWindowText(t)->text, shapes[i].hint);
+        EXPECT_STREQ(mainWindowText(t)->english, shapes[i].hint);
     }
 }
 

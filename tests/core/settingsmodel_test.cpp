@@ -6,6 +6,7 @@
 #include "lang/formtexts.h"
 #include "support/testfolders.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace quindle;
@@ -264,12 +265,14 @@ TEST(SettingsModel, LanguageListHasOneItemPerLine)
 
 TEST(SettingsTexts, ShippedEnglishFileMatchesTheDefaultsKindByKind)
 {
-    int counts[3] = {};
-    for (const SettingsText &t : settingsTexts())
-        ++counts[t.kind];
-    EXPECT_EQ(counts[SettingsText::Caption], 64);
-    EXPECT_EQ(counts[SettingsText::Hint], 23);
-    EXPECT_EQ(counts[SettingsText::Item], 6);
+    const auto count = [](TextKind kind) {
+        return std::count_if(settingsTexts().begin(), settingsTexts().end(),
+                             [kind](const WindowText &t) { return t.kind == kind; });
+    };
+    EXPECT_EQ(count(TextKind::Caption), 59);
+    EXPECT_EQ(count(TextKind::Tab), 5);
+    EXPECT_EQ(count(TextKind::Hint), 23);
+    EXPECT_EQ(count(TextKind::ListItem), 6);
 
     LanguageState languages;
     languages.defaultLanguageName = "eng";

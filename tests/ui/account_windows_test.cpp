@@ -577,7 +577,7 @@ TEST(AccountWindows, ShippedEnglishTextsAreTheBuiltInOnes)
     struct Row {
         const char *name;
         int window;
-        const std::vector<TextSlot> &order;
+        const std::vector<WindowText> &order;
     } rows[] = {
         {"TForm_user", 3, TForm_user::textSlots()},
         {"TForm_new", 4, TForm_new::textSlots()},
@@ -590,7 +590,7 @@ TEST(AccountWindows, ShippedEnglishTextsAreTheBuiltInOnes)
         SCOPED_TRACE(row.name);
         RecordingMessageSink messages;
         CTrans reader(0, row.window, QStringLiteral(QUINDLE_DATA_DIR "/"), languages, messages);
-        for (const TextSlot &s : row.order)
+        for (const WindowText &s : row.order)
             EXPECT_EQ(FormTexts::decode(reader.nextText(), "eng"), QString::fromUtf8(s.english));
     }
 }

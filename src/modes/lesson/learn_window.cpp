@@ -33,10 +33,10 @@ using lesson::LessonRules;
 
 namespace {
 
-const std::vector<TextSlot> &textOrder()
+const std::vector<WindowText> &textOrder()
 {
-    using T = TextSlot;
-    static const std::vector<TextSlot> order = {
+    using T = TextKind;
+    static const std::vector<WindowText> order = {
         {"Label1", T::Caption, 0, "New symbols:"},
         {"ComboBox1", T::Other, 0, "Lesson No.%i"},
         {"ComboBox1", T::Hint, 0, "Select a lesson"},
@@ -93,9 +93,9 @@ const std::vector<TextSlot> &textOrder()
     return order;
 }
 
-QString english(const char *object, TextSlot::Kind kind, int index = 0)
+QString english(const char *object, TextKind kind, int index = 0)
 {
-    for (const TextSlot &s : textOrder())
+    for (const WindowText &s : textOrder())
         if (s.kind == kind && s.index == index && qstrcmp(s.object, object) == 0)
             return QString::fromLatin1(s.english);
     return {};
@@ -103,7 +103,7 @@ QString english(const char *object, TextSlot::Kind kind, int index = 0)
 
 QLabel *captionLabel(const char *name, QWidget *parent)
 {
-    auto *l = new QLabel(english(name, TextSlot::Caption), parent);
+    auto *l = new QLabel(english(name, TextKind::Caption), parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
@@ -122,7 +122,7 @@ QLabel *TForm_learn::valueLabel(const char *name)
 {
     auto *l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(name));
-    l->setToolTip(english(name, TextSlot::Hint));
+    l->setToolTip(english(name, TextKind::Hint));
     l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
     f.setBold(true);
@@ -139,7 +139,7 @@ void TForm_learn::buildControls()
     auto *top = new QHBoxLayout;
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("ComboBox1"));
-    m_combo->setToolTip(english("ComboBox1", TextSlot::Hint));
+    m_combo->setToolTip(english("ComboBox1", TextKind::Hint));
     m_combo->setMinimumWidth(150);
     fillLessonList();
     connect(m_combo, &QComboBox::activated, this, [this] { ComboBox1Select(); });
@@ -155,7 +155,7 @@ void TForm_learn::buildControls()
         auto *b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(a.name));
         b->setText(QString::fromUtf8(a.glyph));
-        b->setToolTip(english(a.name, TextSlot::Hint));
+        b->setToolTip(english(a.name, TextKind::Hint));
         b->setMinimumSize(30, 26);
         connect(b, &QToolButton::clicked, this, a.slot);
         top->addWidget(b);
@@ -164,7 +164,7 @@ void TForm_learn::buildControls()
     top->addWidget(captionLabel("Label1", this));
     m_newSymbols = new QLabel(this);
     m_newSymbols->setObjectName(QStringLiteral("Panel6"));
-    m_newSymbols->setToolTip(english("Panel6", TextSlot::Hint));
+    m_newSymbols->setToolTip(english("Panel6", TextKind::Hint));
     m_newSymbols->setTextFormat(Qt::PlainText);
     m_newSymbols->setFrameShape(QFrame::StyledPanel);
     m_newSymbols->setAlignment(Qt::AlignCenter);
@@ -179,21 +179,21 @@ void TForm_learn::buildControls()
     auto *middle = new QHBoxLayout;
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(buildStatisticsPage(), english("PageControl1", TextSlot::Tab, 0));
-    m_pages->addTab(buildHighScorePage(), english("PageControl1", TextSlot::Tab, 1));
-    m_pages->addTab(buildReportsPage(), english("PageControl1", TextSlot::Tab, 2));
+    m_pages->addTab(buildStatisticsPage(), english("PageControl1", TextKind::Tab, 0));
+    m_pages->addTab(buildHighScorePage(), english("PageControl1", TextKind::Tab, 1));
+    m_pages->addTab(buildReportsPage(), english("PageControl1", TextKind::Tab, 2));
     m_pages->setMinimumWidth(330);
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { m_ctx.playSound(SoundCode::TabChange); });
     middle->addWidget(m_pages);
     m_explanation = new QTextEdit(this);
     m_explanation->setObjectName(QStringLiteral("RichEdit1"));
     m_explanation->setReadOnly(true);
-    m_explanation->setToolTip(english("RichEdit1", TextSlot::Hint));
+    m_explanation->setToolTip(english("RichEdit1", TextKind::Hint));
     m_explanation->setMinimumWidth(300);
     middle->addWidget(m_explanation, 1);
     root->addLayout(middle);
 
-    auto *chartBox = new QGroupBox(english("GroupBox1", TextSlot::Caption), this);
+    auto *chartBox = new QGroupBox(english("GroupBox1", TextKind::Caption), this);
     chartBox->setObjectName(QStringLiteral("GroupBox1"));
     auto *chartRow = new QHBoxLayout(chartBox);
     m_chart = new LessonChart(chartBox);
@@ -203,7 +203,7 @@ void TForm_learn::buildControls()
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "RadioButton" + QByteArray::number(i + 1);
-        auto *r = new QRadioButton(english(name.constData(), TextSlot::Caption), chartBox);
+        auto *r = new QRadioButton(english(name.constData(), TextKind::Caption), chartBox);
         r->setObjectName(QString::fromLatin1(name));
         group->addButton(r, i);
         connect(r, &QRadioButton::clicked, this, [this, i] { setChartMode(i); });
@@ -214,7 +214,7 @@ void TForm_learn::buildControls()
     chartRow->addLayout(radios);
     m_calendar = new QCalendarWidget(chartBox);
     m_calendar->setObjectName(QStringLiteral("MonthCalendar1"));
-    m_calendar->setToolTip(english("MonthCalendar1", TextSlot::Hint));
+    m_calendar->setToolTip(english("MonthCalendar1", TextKind::Hint));
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setMaximumWidth(240);
     chartRow->addWidget(m_calendar);
@@ -222,15 +222,15 @@ void TForm_learn::buildControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_start = new QPushButton(english("BitBtn4", TextSlot::Caption), this);
+    m_start = new QPushButton(english("BitBtn4", TextKind::Caption), this);
     m_start->setObjectName(QStringLiteral("BitBtn4"));
-    m_start->setToolTip(english("BitBtn4", TextSlot::Hint));
+    m_start->setToolTip(english("BitBtn4", TextKind::Hint));
     m_start->setDefault(true);
     m_start->setMinimumWidth(120);
     connect(m_start, &QPushButton::clicked, this, &TForm_learn::BitBtn4Click);
-    auto *back = new QPushButton(english("BitBtn1", TextSlot::Caption), this);
+    auto *back = new QPushButton(english("BitBtn1", TextKind::Caption), this);
     back->setObjectName(QStringLiteral("BitBtn1"));
-    back->setToolTip(english("BitBtn1", TextSlot::Hint));
+    back->setToolTip(english("BitBtn1", TextKind::Hint));
     back->setMinimumWidth(120);
     connect(back, &QPushButton::clicked, this, &TForm_learn::BitBtn1Click);
     buttons->addWidget(m_start);
@@ -268,9 +268,9 @@ QWidget *TForm_learn::buildHighScorePage()
         grid->addWidget(captionLabel(caption, page), r, 0);
         grid->addWidget(valueLabel(value), r++, 1);
     }
-    m_replay = new QPushButton(english("BitBtn5", TextSlot::Caption), page);
+    m_replay = new QPushButton(english("BitBtn5", TextKind::Caption), page);
     m_replay->setObjectName(QStringLiteral("BitBtn5"));
-    m_replay->setToolTip(english("BitBtn5", TextSlot::Hint));
+    m_replay->setToolTip(english("BitBtn5", TextKind::Hint));
     connect(m_replay, &QPushButton::clicked, this, &TForm_learn::BitBtn5Click);
     grid->addWidget(m_replay, r++, 1, Qt::AlignLeft);
     grid->setRowStretch(r, 1);
@@ -283,15 +283,15 @@ QWidget *TForm_learn::buildReportsPage()
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     grid->addWidget(captionLabel("Label15", page), 0, 0);
-    m_lessonReport = new QPushButton(english("BitBtn2", TextSlot::Caption), page);
+    m_lessonReport = new QPushButton(english("BitBtn2", TextKind::Caption), page);
     m_lessonReport->setObjectName(QStringLiteral("BitBtn2"));
-    m_lessonReport->setToolTip(english("BitBtn2", TextSlot::Hint));
+    m_lessonReport->setToolTip(english("BitBtn2", TextKind::Hint));
     connect(m_lessonReport, &QPushButton::clicked, this, &TForm_learn::BitBtn2Click);
     grid->addWidget(m_lessonReport, 0, 1);
     grid->addWidget(captionLabel("Label16", page), 1, 0);
-    auto *all = new QPushButton(english("BitBtn3", TextSlot::Caption), page);
+    auto *all = new QPushButton(english("BitBtn3", TextKind::Caption), page);
     all->setObjectName(QStringLiteral("BitBtn3"));
-    all->setToolTip(english("BitBtn3", TextSlot::Hint));
+    all->setToolTip(english("BitBtn3", TextKind::Hint));
     connect(all, &QPushButton::clicked, this, &TForm_learn::BitBtn3Click);
     grid->addWidget(all, 1, 1);
     grid->setRowStretch(2, 1);
@@ -309,7 +309,7 @@ void TForm_learn::fillLessonList()
 
 void TForm_learn::loadTexts()
 {
-    const bool loaded = loadWindowTexts(m_ctx, m_texts, this, textOrder(), [this](const TextSlot &slot, const QString &text) {
+    const bool loaded = loadWindowTexts(m_ctx, m_texts, this, textOrder(), [this](const WindowText &slot, const QString &text) {
         if (qstrcmp(slot.object, "ComboBox1") == 0)
             m_itemFormat = text;
     });

@@ -15,10 +15,10 @@ namespace quindle {
 
 namespace {
 
-const std::vector<TextSlot> &textOrder()
+const std::vector<WindowText> &textOrder()
 {
-    using T = TextSlot;
-    static const std::vector<TextSlot> order = PartWindowLayout::textOrder({
+    using T = TextKind;
+    static const std::vector<WindowText> order = PartWindowLayout::textOrder({
         {"Panel2", T::Hint, 0, "New symbols"},
         {"BitBtn_back", T::Caption, 0, "Back..."},
         {"BitBtn_back", T::Hint, 0, "Exit to the lesson mode menu"},

@@ -12,10 +12,10 @@ namespace quindle {
 
 namespace {
 
-const std::vector<TextSlot> &textOrder()
+const std::vector<WindowText> &textOrder()
 {
-    using T = TextSlot;
-    static const std::vector<TextSlot> order = PartWindowLayout::textOrder({
+    using T = TextKind;
+    static const std::vector<WindowText> order = PartWindowLayout::textOrder({
         {"BitBtn_back", T::Caption, 0, "Improvisation"},
         {"BitBtn_back", T::Hint, 0, "Back to Improvisation"},
         {"BitBtn4", T::Caption, 0, "Reliazation!"},

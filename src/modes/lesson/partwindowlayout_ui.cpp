@@ -9,7 +9,7 @@
 
 namespace quindle {
 
-PartWindowLayout PartWindowLayout::build(QWidget *window, const Description &d, const std::vector<TextSlot> &order)
+PartWindowLayout PartWindowLayout::build(QWidget *window, const Description &d, const std::vector<WindowText> &order)
 {
     PartWindowLayout l;
     window->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
@@ -39,10 +39,10 @@ PartWindowLayout PartWindowLayout::build(QWidget *window, const Description &d, 
     return l;
 }
 
-std::vector<TextSlot> PartWindowLayout::textOrder(std::initializer_list<TextSlot> own)
+std::vector<WindowText> PartWindowLayout::textOrder(std::initializer_list<WindowText> own)
 {
-    using T = TextSlot;
-    std::vector<TextSlot> order = {
+    using T = TextKind;
+    std::vector<WindowText> order = {
         {"Panel_part1", T::Caption, 0, "Information"},
         {"Panel_part2", T::Caption, 0, "Adaptation"},
         {"Panel_part3", T::Caption, 0, "Improvisation"},

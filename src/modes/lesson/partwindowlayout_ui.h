@@ -36,9 +36,9 @@ struct PartWindowLayout {
 
     // Lays out `window` (a top-level window over the main window) by its description; the
     // buttons take their English texts from `order`.
-    static PartWindowLayout build(QWidget *window, const Description &description, const std::vector<TextSlot> &order);
+    static PartWindowLayout build(QWidget *window, const Description &description, const std::vector<WindowText> &order);
     // The four part captions of the strip, then the window's own texts.
-    static std::vector<TextSlot> textOrder(std::initializer_list<TextSlot> own);
+    static std::vector<WindowText> textOrder(std::initializer_list<WindowText> own);
 };
 
 } // namespace quindle

@@ -21,19 +21,13 @@ namespace quindle {
 
 namespace {
 
-using P = ControlProperty;
-
-struct ResText {
-    const char *object;
-    P property;
-    const char *english;
-};
+using P = TextKind;
 
 // The window's text order. The caption labels of the hand pages are shared: the
 // right page's twin of "LabelLn" is "LabelRn".
-const ResText kTexts[TForm_res::kControlTexts] = {
-    {"TabSheet_left", P::TabCaption, "Left hand"},
-    {"TabSheet_right", P::TabCaption, "Right hand"},
+const WindowText kTexts[TForm_res::kControlTexts] = {
+    {"TabSheet_left", P::Tab, "Left hand"},
+    {"TabSheet_right", P::Tab, "Right hand"},
     {"LabelL1", P::Caption, "Accuracy:"},
     {"Label_left_acc", P::Hint, "Accuracy of the left hand"},
     {"LabelL2", P::Caption, "Frequent mistypes:"},
@@ -47,7 +41,7 @@ const ResText kTexts[TForm_res::kControlTexts] = {
     {"Label_right_common", P::Hint, "Most frequent mistypes of the right hand"},
     {"Label_speed_right", P::Hint, "Average speed of the right hand"},
     {"Label_indicator_right", P::Hint, "index finger : middle finger : ring finger : pinky finger"},
-    {"TabSheet_stat", P::TabCaption, "Statistics"},
+    {"TabSheet_stat", P::Tab, "Statistics"},
     {"LabelS1", P::Caption, "Average speed:"},
     {"Label_avg_speed", P::Hint, "Average typing speed"},
     {"LabelS2", P::Caption, "Max speed:"},
@@ -58,7 +52,7 @@ const ResText kTexts[TForm_res::kControlTexts] = {
     {"Label_time", P::Hint, "Time taken for the whole text"},
     {"LabelS5", P::Caption, "Text Volume:"},
     {"Label_volume", P::Hint, "Number of symbols in the text including end-of-string symbol"},
-    {"TabSheet_errors", P::TabCaption, " Mistypes "},
+    {"TabSheet_errors", P::Tab, " Mistypes "},
     {"LabelE1", P::Caption, "Amount:"},
     {"Label_num_errors", P::Hint, "Mistypes of the left hand + right hand = all"},
     {"LabelE2", P::Caption, "Repeating:"},
@@ -69,12 +63,12 @@ const ResText kTexts[TForm_res::kControlTexts] = {
     {"Label_time_int", P::Hint, "Average time between two mistypes"},
     {"Label8", P::Caption, "Problem:"},
     {"Label10", P::Hint, "Number of mistypes on problematic symbols"},
-    {"TabSheet1", P::TabCaption, "Comments"},
+    {"TabSheet1", P::Tab, "Comments"},
     {"Panel_res_acc", P::Hint, "Accuracy grade indicator"},
     {"Panel_res_speed", P::Hint, "Speed grade indicator"},
     {"Panel_res_sum", P::Hint, "Total lesson grade"},
     {"Label11", P::Caption, "Final Lesson Grade:"},
-    {"TabSheet2", P::TabCaption, "Recommendations"},
+    {"TabSheet2", P::Tab, "Recommendations"},
     {"Label13", P::Caption, "Follow the recommendation No."},
     {"Chart1", P::Hint, "To scroll hold the right button of the mouse and move it to the right"},
     {"BitBtn1", P::Caption, "Finish"},
@@ -89,8 +83,8 @@ const ResText kTexts[TForm_res::kControlTexts] = {
 
 QString english(const char *object, P property = P::Caption)
 {
-    for (const ResText &t : kTexts)
-        if (t.property == property && qstrcmp(t.object, object) == 0)
+    for (const WindowText &t : kTexts)
+        if (t.kind == property && qstrcmp(t.object, object) == 0)
             return QString::fromLatin1(t.english);
     return QString();
 }
@@ -198,8 +192,8 @@ void TForm_res::buildControls()
     auto *top = new QHBoxLayout;
     m_hands = new QTabWidget(this);
     m_hands->setObjectName(QStringLiteral("PageControl_learn_left"));
-    m_hands->addTab(handPage("TabSheet_left", true), english("TabSheet_left", P::TabCaption));
-    m_hands->addTab(handPage("TabSheet_right", false), english("TabSheet_right", P::TabCaption));
+    m_hands->addTab(handPage("TabSheet_left", true), english("TabSheet_left", P::Tab));
+    m_hands->addTab(handPage("TabSheet_right", false), english("TabSheet_right", P::Tab));
     m_figures = new QTabWidget(this);
     m_figures->setObjectName(QStringLiteral("PageControl_learn_right"));
     m_figures->addTab(figuresPage("TabSheet_stat", {{"LabelS1", "Label_avg_speed"},
@@ -207,7 +201,7 @@ void TForm_res::buildControls()
                                                     {"LabelS3", "Label_accuracy"},
                                                     {"LabelS4", "Label_time"},
                                                     {"LabelS5", "Label_volume"}}),
-                      english("TabSheet_stat", P::TabCaption));
+                      english("TabSheet_stat", P::Tab));
     QWidget *errors = figuresPage("TabSheet_errors", {{"LabelE1", "Label_num_errors"},
                                                       {"LabelE2", "Label_errors_common"},
                                                       {"LabelE3", "Label_int_sym"},
@@ -218,7 +212,7 @@ void TForm_res::buildControls()
         bevel->setFrameShape(QFrame::HLine);
         bevel->hide();
     }
-    m_figures->addTab(errors, english("TabSheet_errors", P::TabCaption));
+    m_figures->addTab(errors, english("TabSheet_errors", P::Tab));
     for (QTabWidget *t : {m_hands, m_figures}) {
         t->setMinimumWidth(300);
         connect(t, &QTabWidget::tabBarClicked, this, [this] { m_ctx.playSound(SoundCode::TabChange); });
@@ -267,7 +261,7 @@ void TForm_res::buildControls()
     grades->addLayout(sumRow);
     grades->addStretch();
     cl->addLayout(grades);
-    m_pages->addTab(commentsPage, english("TabSheet1", P::TabCaption));
+    m_pages->addTab(commentsPage, english("TabSheet1", P::Tab));
 
     auto *recPage = new QWidget;
     recPage->setObjectName(QStringLiteral("TabSheet2"));
@@ -291,7 +285,7 @@ void TForm_res::buildControls()
     }
     follow->addStretch();
     rl->addLayout(follow);
-    m_pages->addTab(recPage, english("TabSheet2", P::TabCaption));
+    m_pages->addTab(recPage, english("TabSheet2", P::Tab));
     m_pages->setMinimumHeight(200);
     root->addWidget(m_pages, 1);
 
@@ -344,11 +338,13 @@ void TForm_res::buildControls()
 void TForm_res::loadTexts()
 {
     m_results.loadTexts([this](int i, const QString &text) {
-        const ResText &t = kTexts[i];
-        applyControlText(this, QString::fromLatin1(t.object), t.property, text);
-        const QString name = QString::fromLatin1(t.object);
-        if (name.startsWith(QLatin1String("LabelL")))
-            applyControlText(this, QStringLiteral("LabelR") + name.mid(6), t.property, text);
+        const WindowText &t = kTexts[i];
+        applyControlText(this, t, text);
+        const QByteArray name(t.object);
+        if (name.startsWith("LabelL")) {
+            const QByteArray twin = "LabelR" + name.mid(6);
+            applyControlText(this, WindowText(twin.constData(), t.kind, t.english), text);
+        }
     });
 }
 
