@@ -90,4 +90,10 @@ void openModeMenu(AppContext &ctx)
     ctx.windows.show(WindowId::ModeMenu);
 }
 
+void leaveModeMenu(AppContext &ctx)
+{
+    ctx.accounts.saveAccounts();
+    ctx.windows.show(WindowId::Accounts);
+}
+
 } // namespace quindle

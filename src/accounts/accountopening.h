@@ -32,5 +32,7 @@ private:
 // Shows the mode menu, or the last week's report first when the current account
 // follows the plan and its week is over.
 void openModeMenu(AppContext &ctx);
+// The mode menu's "Back": the account table is written and the account window comes.
+void leaveModeMenu(AppContext &ctx);
 
 } // namespace quindle

@@ -1,5 +1,7 @@
 #include "accounts/mode_window.h"
 
+#include "accounts/accountopening.h"
+
 #include "base/colour_ui.h"
 #include "lang/controltexts_ui.h"
 #include "lang/languagefiles.h"
@@ -368,10 +370,9 @@ void TForm_mode::BitBtn2Click()
 void TForm_mode::BitBtn1Click()
 {
     m_ctx.playSound(SoundCode::MenuButton);
-    m_ctx.accounts.saveAccounts();
     m_planClock->stop();
     hide();
-    m_ctx.windows.show(WindowId::Accounts);
+    leaveModeMenu(m_ctx);
 }
 
 void TForm_mode::refreshClockPanel()

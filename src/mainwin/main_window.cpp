@@ -316,9 +316,7 @@ void TForm_main::replayExit() { m_commands->replayExit(); }
 
 void TForm_main::closeEvent(QCloseEvent *event)
 {
-    m_screen->stopAllTimers();
-    if (m_ctx.accounts.accountActive())
-        m_ctx.accounts.saveAccounts();
+    m_commands->programClosing();
     event->accept();
 }
 

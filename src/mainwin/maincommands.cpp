@@ -193,6 +193,13 @@ void MainCommands::replayExit()
         m_ctx.windows.show(d.window);
 }
 
+void MainCommands::programClosing()
+{
+    m_screen.stopAllTimers();
+    if (m_ctx.accounts.accountActive())
+        m_ctx.accounts.saveAccounts();
+}
+
 void MainCommands::setLibraryTarget(LibraryTarget target) { m_run.libraryTarget = target; }
 
 void MainCommands::openAfterStop(WindowId window, bool startedByUser)

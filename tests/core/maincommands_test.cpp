@@ -237,3 +237,21 @@ TEST(MainCommands, ReplayRestartFindsItsTextAndExitNeverGradesAgain)
         EXPECT_EQ(archive.shown, row.archive ? 1 : 0);
     }
 }
+
+TEST(MainCommands, ClosingWritesTheTableOnlyForAnOpenAccount)
+{
+    Fixture f;
+    f.openAccount();
+    f.ctx.accounts.currentAccount()->trainingCount = 7;
+    f.ctx.accounts.setAccountActive(false);
+    f.commands.programClosing();
+    EXPECT_EQ(f.screen.calls, QStringList{"stopTimers"});
+    f.ctx.accounts.loadAccounts();
+    EXPECT_EQ(f.ctx.accounts.accounts()[0].trainingCount, 0);
+
+    f.ctx.accounts.currentAccount()->trainingCount = 7;
+    f.ctx.accounts.setAccountActive(true);
+    f.commands.programClosing();
+    f.ctx.accounts.loadAccounts();
+    EXPECT_EQ(f.ctx.accounts.accounts()[0].trainingCount, 7);
+}

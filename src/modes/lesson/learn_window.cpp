@@ -319,13 +319,6 @@ void TForm_learn::loadTexts()
 
 // ---- opening and showing a lesson ---------------------------------------------------------
 
-void TForm_learn::showLesson(int index)
-{
-    m_forcedLesson = std::clamp(index, 0, lesson::kLessonCount - 1);
-    if (!m_ctx.windows.show(WindowId::Lesson))
-        show();
-}
-
 void TForm_learn::applyPreset(const QVariantMap &preset)
 {
     m_forcedLesson = std::clamp(preset.value(QStringLiteral("lesson")).toInt() - 1, 0, lesson::kLessonCount - 1);

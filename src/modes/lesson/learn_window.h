@@ -38,8 +38,6 @@ public:
     QString message(int n) const { return m_texts.message(n); }
     int selectedLesson() const { return m_selected; }
     int chartMode() const { return m_chartMode; }
-    // Opens the window on lesson `index` (0-20) whatever is recommended.
-    void showLesson(int index);
     // "lesson": the lesson number (1-21) the window opens on next (see resultpresets.h).
     Q_INVOKABLE void applyPreset(const QVariantMap &preset);
 

@@ -11,7 +11,7 @@
 // Problem symbols (WindowId::ProblemSymbols): "problem", "accompanying": QByteArray in
 //   the layout's code page; "separators": QVariantList of four bools ("," "." ";" ":");
 //   "volume", "concentration", "wordMin", "wordMax": int.
-// Lesson window (WindowId::Lesson): "lesson": lesson number 1-21 (showLesson).
+// Lesson window (WindowId::Lesson): "lesson": lesson number 1-21, opened whatever is recommended.
 
 #include "modes/lesson/lessonlevel.h"
 
