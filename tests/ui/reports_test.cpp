@@ -1,17 +1,16 @@
-#include "app/windowhandle_widget.h"
 #include "modes/lesson/report0_window.h"
 #include "modes/lesson/res_window.h"
 #include "modes/lesson/resultwindows_ui.h"
 #include "support/lessonfixture.h"
+#include "support/uidriver.h"
 
 #include <QApplication>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quindle;
+using namespace quindle::test;
 
 namespace {
 
@@ -36,7 +35,7 @@ bool has(const QString &text, const char *expected)
     return text.contains(QString::fromUtf8(expected).remove(QRegularExpression("\\s")));
 }
 
-struct ReportFixture : test::LessonFixture {
+struct ReportFixture : LessonFixture {
     ReportFixture() { registerResultWindows(ctx); }
     // A graded Realization of lesson 3, as the results window stores it.
     void typeLesson(double speed, double accuracy, int mistypes)
@@ -101,8 +100,7 @@ TEST(Reports, ResultsReportButtonOpensThePreview)
     f.finishSession(4.0, 98.0, 1);
     f.ctx.run.evaluateResults = true;
     f.ctx.windows.show(WindowId::LessonResults);
-    auto *h = dynamic_cast<WidgetWindowHandle *>(f.ctx.windows.get(WindowId::LessonResults));
-    QTest::mouseClick(h->widget()->findChild<QPushButton *>("BitBtn3"), Qt::LeftButton);
+    click(widget(f.ctx, WindowId::LessonResults), "BitBtn3");
     EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join('\n').toStdString();
     EXPECT_TRUE(f.ctx.windows.isShown(WindowId::LessonReport));
     f.ctx.windows.hide(WindowId::LessonReport);

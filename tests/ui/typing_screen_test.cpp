@@ -10,6 +10,7 @@
 #include "mainwin/typingpanel_widget.h"
 #include "mainwin/typingscreen_widget.h"
 #include "support/testapp.h"
+#include "support/uidriver.h"
 
 #include <QDir>
 #include <QAction>
@@ -19,12 +20,11 @@
 #include <gtest/gtest.h>
 
 using namespace quindle;
+using namespace quindle::test;
 
 namespace {
 
-using test::FakeWindow;
-
-struct Screen : test::TestApp {
+struct Screen : TestApp {
     FakeWindow results;
     std::unique_ptr<TForm_main> main;
 
@@ -41,7 +41,7 @@ struct Screen : test::TestApp {
     void start(const QByteArray &text, int kind = KindRealization)
     {
         const QString path = folders.dataFolder() + "text.txt";
-        test::TestFolders::writeFile(path, text);
+        TestFolders::writeFile(path, text);
         ASSERT_TRUE(screen().startSession(path, kind));
     }
     // Types with a fixed pause before each key, through real key events.
@@ -55,7 +55,7 @@ struct Screen : test::TestApp {
                 QTest::keyClicks(screen().typingBox(), QString(c));
         }
     }
-    QString label(const char *name) { return main->findChild<QLabel *>(name)->text(); }
+    QString label(const char *name) { return labelText(main.get(), name); }
     std::vector<Printed_sym> &log() { return ctx.session.keystrokeLog; }
 };
 
@@ -72,7 +72,7 @@ TEST(TypingScreen, AutomaticLineAdvanceLogsImplicitLineEndsAndHandsOver)
     ASSERT_EQ(s.log().size(), 4u);
     EXPECT_TRUE(s.log()[1].isMistype());
     EXPECT_EQ(s.log()[3], (Printed_sym{30, 0}));
-    EXPECT_EQ(s.main->findChild<TextLinesView *>("RichEdit1")->lineText(0), "cd");
+    EXPECT_EQ(child<TextLinesView>(s.main.get(), "RichEdit1")->lineText(0), "cd");
     s.type("cd");
     EXPECT_EQ(s.ctx.session.typedSymbols, 4);
     EXPECT_EQ(s.label("Label_num_errors"), "1 + 0 = 1");
@@ -159,10 +159,10 @@ TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
     bool exited = false;
     s.main->setExitHandler([&] { exited = true; });
     s.ctx.accounts.currentAccount()->trainingCount = 41;
-    s.main->findChild<QAction *>("N_Exit")->trigger();
+    child<QAction>(s.main.get(), "N_Exit")->trigger();
     EXPECT_TRUE(exited);
     const auto stored = [&] {
-        return UserRecord::decode(test::TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
+        return UserRecord::decode(TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
     };
     EXPECT_EQ(stored(), 0);
     s.main->close();
@@ -175,13 +175,11 @@ TEST(MainWindow, ModeShapeOfAnOpenWindowDoesNothing)
     FakeWindow lesson;
     s.ctx.windows.add(WindowId::Lesson, &lesson);
     lesson.visible = true;
-    auto *shape = s.main->findChild<QAbstractButton *>("ShapeLesson");
-    ASSERT_TRUE(shape);
-    QTest::mouseClick(shape, Qt::LeftButton);
+    click(s.main.get(), "ShapeLesson");
     EXPECT_TRUE(s.sounds.played().isEmpty());
     EXPECT_EQ(lesson.shown, 0);
     lesson.visible = false;
-    QTest::mouseClick(shape, Qt::LeftButton);
+    click(s.main.get(), "ShapeLesson");
     EXPECT_EQ(s.sounds.played().size(), 1);
     EXPECT_EQ(lesson.shown, 1);
 }
@@ -190,9 +188,9 @@ TEST(MainWindow, StatusHintWidthFollowsItsLength)
 {
     Screen s(0);
     s.main->setStatusHint("Typing paused");
-    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 11 * 13 + 13);
+    EXPECT_EQ(child<QLabel>(s.main.get(), "StatusPanel4")->minimumWidth(), 11 * 13 + 13);
     s.main->setStatusHint("Replay is playing now, wait");
-    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 9 * 27);
+    EXPECT_EQ(child<QLabel>(s.main.get(), "StatusPanel4")->minimumWidth(), 9 * 27);
 }
 
 TEST(TypingScreen, SpaceEndsLinesAndIsLoggedAsALineEnd)

@@ -1,0 +1,95 @@
+#include "support/uidriver.h"
+
+#include "app/appcontext.h"
+#include "app/windowhandle_widget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace quindle::test {
+
+QString labelText(const QWidget *window, const char *name)
+{
+    const QLabel *label = child<QLabel>(window, name);
+    return label ? label->text() : QString();
+}
+
+bool enabled(const QWidget *window, const char *name)
+{
+    const QWidget *c = child(window, name);
+    return c && c->isEnabled();
+}
+
+void click(QWidget *window, const char *name)
+{
+    QWidget *c = child(window, name);
+    if (!c)
+        return;
+    if (!c->isEnabled()) {
+        ADD_FAILURE() << name << " is disabled";
+        return;
+    }
+    const bool box = qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c);
+    QTest::mouseClick(c, Qt::LeftButton, {}, box ? QPoint(8, c->height() / 2) : c->rect().center());
+}
+
+void typeInto(QWidget *window, const char *name, const QString &text)
+{
+    auto *edit = child<QLineEdit>(window, name);
+    if (!edit)
+        return;
+    edit->setFocus();
+    edit->clear();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(edit, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+void pressKey(QWidget *window, const char *name, Qt::Key key, int times)
+{
+    QWidget *c = child(window, name);
+    for (int i = 0; c && i < times; ++i)
+        QTest::keyClick(c, key);
+}
+
+void clickListRow(QWidget *window, const char *list, int row)
+{
+    auto *l = child<QListWidget>(window, list);
+    ASSERT_TRUE(l && l->item(row)) << list << " has no row " << row;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+void clickTableCell(QWidget *window, const char *table, int row, int column)
+{
+    auto *t = child<QTableWidget>(window, table);
+    ASSERT_TRUE(t && t->item(row, column)) << table << " has no cell " << row << ", " << column;
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(row, column)).center());
+}
+
+void clickTab(QWidget *window, const char *tabs, int page)
+{
+    auto *t = child<QTabWidget>(window, tabs);
+    ASSERT_TRUE(t && page < t->count()) << tabs << " has no page " << page;
+    QTabBar *bar = t->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+
+QWidget *widget(AppContext &ctx, WindowId id)
+{
+    auto *handle = dynamic_cast<WidgetWindowHandle *>(ctx.windows.get(id));
+    EXPECT_NE(handle, nullptr) << "window " << int(id) << " is no widget in the registry";
+    return handle ? handle->widget() : nullptr;
+}
+
+} // namespace quindle::test
