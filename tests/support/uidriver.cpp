@@ -85,6 +85,67 @@ void clickTab(QWidget *window, const char *tabs, int page)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
 }
 
+namespace {
+
+// The program's own controls carry object names; a toolkit's inner parts do not, or
+// start with qt_.
+bool named(const QWidget *w)
+{
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+}
+
+// Whether the widget is too small to show its whole text.
+bool textCutOff(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
+            return false;
+        if (l->wordWrap())
+            return l->heightForWidth(l->width()) > l->height();
+        return l->sizeHint().width() > l->width() || l->sizeHint().height() > l->height();
+    }
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return w->sizeHint().width() > w->width();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        return !text.isEmpty() && b->fontMetrics().horizontalAdvance(text) + icon > b->contentsRect().width() - 4;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList layoutFaults(const QWidget *window)
+{
+    QStringList faults;
+    const auto shown = [window](const QWidget *w) { return w->isVisibleTo(window) && named(w); };
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!shown(w))
+            continue;
+        const QWidget *parent = w->parentWidget();
+        // What a scroll area holds may be larger than the area: it scrolls.
+        const bool scrolled = parent && parent->objectName() == QLatin1String("qt_scrollarea_viewport");
+        if (!scrolled && parent && !parent->rect().contains(w->geometry()))
+            faults << describe(w) + QStringLiteral(" reaches out of ") + describe(parent);
+        if (textCutOff(w))
+            faults << describe(w) + QStringLiteral(" is too small for its text");
+        for (const QObject *o : parent ? parent->children() : QObjectList()) {
+            const auto *sibling = qobject_cast<const QWidget *>(o);
+            if (sibling && sibling != w && w < sibling && shown(sibling) && !sibling->isWindow() &&
+                w->geometry().intersects(sibling->geometry()))
+                faults << describe(w) + QStringLiteral(" covers ") + describe(sibling);
+        }
+    }
+    return faults;
+}
+
 QWidget *widget(AppContext &ctx, WindowId id)
 {
     auto *handle = dynamic_cast<WidgetWindowHandle *>(ctx.windows.get(id));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ void pressKey(QWidget *window, const char *name, Qt::Key key, int times = 1);
 void clickListRow(QWidget *window, const char *list, int row);
 void clickTableCell(QWidget *window, const char *table, int row, int column);
 void clickTab(QWidget *window, const char *tabs, int page);
+
+// What a user would see wrong in a window as it is drawn now, one line each: a named
+// control reaching out of its parent, one covering a named sibling, a label or button
+// too small for its text. Empty when nothing is wrong.
+QStringList layoutFaults(const QWidget *window);
 
 // The widget behind a registry window, made now when the window has a factory.
 QWidget *widget(AppContext &ctx, WindowId id);

@@ -224,13 +224,35 @@ TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST(LessonResults, LooksClean)
+TEST(LessonResults, EveryFigureIsShownWithRoomForItOnEveryPage)
 {
     ResultsFixture f;
-    f.finishSession(3.6, 97.8, 2);
+    f.finishSession(3.6, 97.8, 2); // 15 symbols in four seconds, two mistypes on the left
     TForm_res *w = f.handOver();
+    ASSERT_TRUE(w);
     QApplication::processEvents();
-    w->grab().save("/tmp/lesson_results.png");
-    child<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
-    w->grab().save("/tmp/lesson_results_rec.png");
+    const struct {
+        const char *label, *text;
+    } figures[] = {
+        {"Label_avg_speed", "225 cpm"},    {"Label_max_speed", "360 cpm"},   {"Label_accuracy", "88.2%"},
+        {"Label_time", "00:04"},           {"Label_volume", "15"},           {"Label_num_errors", "2 + 0 = 2"},
+        {"Label_int_sym", "5.0 sym"},      {"Label_time_int", "2.0 sec"},    {"Label_left_acc", "80.0%"},
+        {"Label_left_procent", "44.4%"},   {"Label_speed_left", "240 cpm"},  {"Label_indicator_left", "2:0:0:0"},
+        {"Label_right_acc", "100.0%"},     {"Label_right_procent", "55.6%"}, {"Label_speed_right", "168 cpm"},
+        {"Label_indicator_right", "0:0:0:0"},
+    };
+    for (const auto &figure : figures)
+        EXPECT_EQ(labelText(w, figure.label), figure.text) << figure.label;
+
+    // Each page of the three page controls in turn, the others on their first page.
+    for (const char *pages : {"PageControl_learn_left", "PageControl_learn_right", "PageControl1"}) {
+        auto *tabs = child<QTabWidget>(w, pages);
+        ASSERT_TRUE(tabs);
+        for (int page = 0; page < tabs->count(); ++page) {
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            tabs->setCurrentIndex(page);
+            EXPECT_EQ(layoutFaults(w), QStringList());
+        }
+        tabs->setCurrentIndex(0);
+    }
 }

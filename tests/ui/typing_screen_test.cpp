@@ -2,6 +2,8 @@
 #include "accounts/userrecord.h"
 #include "app/appcontext.h"
 #include "app/virtualclock.h"
+#include "mainwin/hand_widget.h"
+#include "mainwin/keyboard_widget.h"
 #include "mainwin/keyboardpanel_widget.h"
 #include "mainwin/main_window.h"
 #include "mainwin/statisticspanel_widget.h"
@@ -12,7 +14,6 @@
 #include "support/testapp.h"
 #include "support/uidriver.h"
 
-#include <QDir>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -142,15 +143,51 @@ TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
     EXPECT_EQ(s.ctx.session.typedSymbols, 4);
 }
 
-TEST(TypingScreen, LooksLikeATypingScreen)
+TEST(TypingScreen, AMistypeShowsOnEveryPanelAndThePanelsFitTheScreen)
 {
     Screen s(0);
     s.start("The quick brown fox jumps over the lazy dog.\r\nPack my box with five dozen liquor jugs.\r\n");
-    s.type("The quicj brown");
+    s.type("The quicj brown"); // j for k; every key after it misses the k as well
     s.clock.advance(3000);
-    const QString out = QDir::tempPath() + "/quindle-typing-screen.png";
-    s.main->grab().save(out);
-    EXPECT_TRUE(QFileInfo::exists(out));
+    TypingScreen &screen = s.screen();
+
+    EXPECT_EQ(screen.messageLine(), "You typed 'n' instead of 'k'.");
+    EXPECT_EQ(s.label("Panel8"), screen.messageLine());
+    EXPECT_EQ(s.label("Panel4"), "8 / 84");
+    auto *lines = child<TextLinesView>(s.main.get(), "RichEdit1");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->lineText(0), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(lines->typedCount(), 8);
+    EXPECT_EQ(s.label("Label_num_errors"), "0 + 7 = 7");
+    EXPECT_EQ(s.label("Label_errors_common"), "no \\ \"k\"");
+    EXPECT_EQ(s.label("Label_accuracy"), "53.3%");
+    // The finger counters: all seven against the right middle finger's k.
+    for (int zone = 0; zone < 8; ++zone) {
+        const QByteArray counter = "Panel_" + QByteArray::number(zone);
+        EXPECT_EQ(s.label(counter.constData()), zone == 5 ? "7" : "0") << zone;
+    }
+
+    // The keyboard and the hands show the key still expected.
+    KeyboardWidget *keyboard = screen.keyboardPanel()->keyboard();
+    KeyboardWidget expected(keyboard->keyboardSize());
+    expected.highlightKey('k', LayoutEng);
+    ASSERT_TRUE(keyboard->keyFrameGeometry());
+    EXPECT_EQ(keyboard->keyFrameGeometry(), expected.keyFrameGeometry());
+    EXPECT_EQ(screen.rightHand()->caption(), "middle finger");
+    EXPECT_TRUE(screen.leftHand()->caption().isEmpty());
+
+    // Every panel lies inside the screen, clear of the others, with room for its texts.
+    const QList<QWidget *> panels = {screen.textPanel(), screen.statisticsPanel(), screen.keyboardPanel(),
+                                     screen.leftHand(), screen.rightHand()};
+    for (int i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(panels[i]->objectName().toStdString());
+        EXPECT_TRUE(panels[i]->isVisible());
+        EXPECT_TRUE(screen.rect().contains(panels[i]->geometry()));
+        EXPECT_EQ(layoutFaults(panels[i]), QStringList());
+        for (int j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
+                << panels[j]->objectName().toStdString();
+    }
 }
 
 TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
