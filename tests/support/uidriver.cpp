@@ -1,10 +1,12 @@
 #include "support/uidriver.h"
 
 #include "app/appcontext.h"
+#include "app/virtualclock.h"
 #include "app/windowhandle_widget.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +63,27 @@ void pressKey(QWidget *window, const char *name, Qt::Key key, int times)
     QWidget *c = child(window, name);
     for (int i = 0; c && i < times; ++i)
         QTest::keyClick(c, key);
+}
+
+void typeKeys(QWidget *target, const QString &keys, VirtualClock &clock, int msBefore)
+{
+    for (const QChar c : keys) {
+        clock.advance(msBefore);
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClicks(target, QString(c));
+    }
+}
+
+void typeTextFile(QWidget *target, const QString &path, VirtualClock &clock, int msBefore)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    for (QByteArray line : f.readAll().split('\n')) {
+        line.replace('\r', "");
+        typeKeys(target, QString::fromLatin1(line), clock, msBefore);
+    }
 }
 
 void clickListRow(QWidget *window, const char *list, int row)

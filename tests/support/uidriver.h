@@ -15,6 +15,7 @@
 
 namespace quindle {
 class AppContext;
+class VirtualClock;
 }
 
 namespace quindle::test {
@@ -36,6 +37,12 @@ void click(QWidget *window, const char *name);
 // their own, as a keyboard layout sends them.
 void typeInto(QWidget *window, const char *name, const QString &text);
 void pressKey(QWidget *window, const char *name, Qt::Key key, int times = 1);
+// Types keys into a widget one by one through key events, each after a pause on the
+// virtual clock; '\n' is the Enter key.
+void typeKeys(QWidget *target, const QString &keys, VirtualClock &clock, int msBefore);
+// Types a text file (one byte a key) line by line without its line ends, as the typing
+// screen moves on to the next line by itself.
+void typeTextFile(QWidget *target, const QString &path, VirtualClock &clock, int msBefore);
 void clickListRow(QWidget *window, const char *list, int row);
 void clickTableCell(QWidget *window, const char *table, int row, int column);
 void clickTab(QWidget *window, const char *tabs, int page);

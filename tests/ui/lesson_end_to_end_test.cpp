@@ -9,8 +9,6 @@
 #include "support/testapp.h"
 #include "support/uidriver.h"
 
-#include <QFile>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quindle;
@@ -40,15 +38,8 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     click(widget(app.ctx, WindowId::LessonPart3), "BitBtn4");
     ASSERT_EQ(app.ctx.session.kind, KindRealization);
 
-    QFile text(app.folders.programFolder() + "library/eng/lessons/les01_4.txt");
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    for (QByteArray line : text.readAll().split('\n')) {
-        line.replace('\r', "");
-        for (const char c : line) {
-            app.clock.advance(180);
-            QTest::keyClicks(app.ctx.typingScreen->typingBox(), QString(QChar::fromLatin1(c)));
-        }
-    }
+    typeTextFile(app.ctx.typingScreen->typingBox(), app.folders.programFolder() + "library/eng/lessons/les01_4.txt",
+                 app.clock, 180);
     ASSERT_EQ(app.ctx.session.typedSymbols, app.ctx.session.totalSymbols);
     app.clock.advance(100);  // the hand-over to the results window
     EXPECT_TRUE(app.ctx.windows.isShown(WindowId::LessonResults));

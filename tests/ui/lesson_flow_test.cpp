@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -64,23 +63,8 @@ struct Lesson : TestApp {
     TypingScreen &screen() { return *ctx.typingScreen; }
     UserRecord &account() { return *ctx.accounts.currentAccount(); }
 
-    void type(const QByteArray &keys)
-    {
-        for (const char c : keys) {
-            clock.advance(150);
-            QTest::keyClicks(screen().typingBox(), QString(QChar::fromLatin1(c)));
-        }
-    }
-    // Types a text file line by line; lines advance by themselves.
-    void typeFile(const QString &path)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (QByteArray line : f.readAll().split('\n')) {
-            line.replace('\r', "");
-            type(line);
-        }
-    }
+    void type(const QByteArray &keys) { typeKeys(screen().typingBox(), QString::fromLatin1(keys), clock, 150); }
+    void typeFile(const QString &path) { typeTextFile(screen().typingBox(), path, clock, 150); }
     QString program(const char *relative) const { return folders.programFolder() + relative; }
 };
 

@@ -45,17 +45,7 @@ struct Screen : TestApp {
         TestFolders::writeFile(path, text);
         ASSERT_TRUE(screen().startSession(path, kind));
     }
-    // Types with a fixed pause before each key, through real key events.
-    void type(const QString &keys, int msBefore = 200)
-    {
-        for (const QChar c : keys) {
-            clock.advance(msBefore);
-            if (c == '\n')
-                QTest::keyClick(screen().typingBox(), Qt::Key_Return);
-            else
-                QTest::keyClicks(screen().typingBox(), QString(c));
-        }
-    }
+    void type(const QString &keys, int msBefore = 200) { typeKeys(screen().typingBox(), keys, clock, msBefore); }
     QString label(const char *name) { return labelText(main.get(), name); }
     std::vector<Printed_sym> &log() { return ctx.session.keystrokeLog; }
 };
