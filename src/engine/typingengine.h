@@ -39,6 +39,8 @@ class TypingEngine
 
     // Null puts the silent observer back.
     void setObserver(TypingObserver *observer);
+    // A screen follows the engine: its statistics texts are those it showed last.
+    bool observed() const { return m_observer != &m_silent; }
     TypingObserver &observer() { return *m_observer; }
     // Listeners hear the end of a drill or text after the observer.
     void addListener(SessionListener *listener);

@@ -8,7 +8,8 @@ namespace quindle {
 SpeedChartView::SpeedChartView(QWidget *parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("Chart1"));
-    auto *chart = new QChart;
+    // The view's own chart: one set in its place would leave this one to nobody.
+    QChart *chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->setBackgroundRoundness(4);
@@ -35,7 +36,6 @@ SpeedChartView::SpeedChartView(QWidget *parent) : QChartView(parent)
     chart->addAxis(m_y, Qt::AlignLeft);
     m_series->attachAxis(x);
     m_series->attachAxis(m_y);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setToolTip(QStringLiteral("Symbols typed in each of the last ten seconds"));
     showSamples({}, 5, false);

@@ -9,6 +9,7 @@
 #include "accounts/userrecord.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
 #include "support/testfolders.h"
 

@@ -7,6 +7,7 @@
 #include "modes/lesson/lessoncatalogue.h"
 #include "modes/lesson/lessonmode.h"
 #include "modes/lesson/lessonrules.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
 
 #include <QFile>

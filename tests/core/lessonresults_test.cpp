@@ -1,11 +1,13 @@
 // The lesson results without their window: a finished Realization of lesson 3 is
 // graded, recorded and stored, and each button's outcome is what the mode sees.
 #include "accounts/accountstore.h"
+#include "engine/sessionstatistics.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
 #include "keyboard/layouts.h"
 #include "modes/lesson/lessoncatalogue.h"
 #include "modes/lesson/lessonresults.h"
+#include "support/fakewindow.h"
 #include "support/lessonfixture.h"
 #include "support/testapp.h"
 
@@ -75,7 +77,12 @@ TEST(LessonResults, GradesWritesTheRecordAndStoresTheTry)
     EXPECT_EQ(e->grading.gradeSum, 80);
     EXPECT_EQ(e->volume, "15");
     EXPECT_EQ(e->leftFingers, "1:0:0:0");
-    EXPECT_EQ(e->statistics, f.ctx.typing.engine().statistics());
+    // No screen watched the session: its figures are worked out from its counters here.
+    Mode_2 counted = typed;
+    StatisticsTexts figures;
+    refreshStatistics(counted, LayoutEng, SpeedUnit::SymbolsPerMinute, {}, figures);
+    EXPECT_EQ(e->statistics, figures);
+    EXPECT_EQ(e->statistics.Label_avg_speed, "225 cpm");
     EXPECT_EQ(e->speed, (std::vector<int>{0, 3, 4, 4, 4}));
     EXPECT_TRUE(f.sounds.played().last().endsWith("lesson_g.wav"));
     EXPECT_EQ(f.status.panels.value(3), f.results.message(51));

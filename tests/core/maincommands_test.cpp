@@ -5,6 +5,7 @@
 #include "mainwin/handover.h"
 #include "mainwin/maincommands.h"
 #include "mainwin/mainscreen.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
 
 #include <QDir>

@@ -31,6 +31,8 @@ struct LessonFixture {
     lesson::LessonResults results;
 
     // `device` opens the records the results write (files when empty).
+    // The windows go before the lesson mode and results they show.
+    ~LessonFixture() { ctx.windows.destroyAll(); }
     explicit LessonFixture(lesson::RecordDeviceFactory device = {})
         : ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}),
           results(ctx, lesson, ctx.accounts, messages, std::move(device))

@@ -1,7 +1,7 @@
 #pragma once
 // The seams of the program on temporary folders: a virtual clock, recording message,
-// sound and shell sinks, and an application context built on them; plus the small
-// test doubles that window tests share.
+// sound and shell sinks, and an application context built on them; plus a status line
+// that keeps what it was told.
 
 #include "accounts/accountdefaults.h"
 #include "accounts/userrecord.h"
@@ -14,16 +14,6 @@
 #include <QMap>
 
 namespace quindle::test {
-
-// A window that only counts how often it was shown.
-class FakeWindow final : public WindowHandle {
-public:
-    void showWindow() override { ++shown, visible = true; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    int shown = 0;
-    bool visible = false;
-};
 
 class RecordingStatusLine final : public StatusLine {
 public:

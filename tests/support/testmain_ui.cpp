@@ -1,6 +1,25 @@
 #include <QApplication>
 #include <QDir>
+#include <QStringList>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A window a test leaves open lives on into the tests after it, holding a reference
+// to a context that is gone: every test closes what it opened.
+class LeftoverWindows final : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList left;
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            left << QStringLiteral("%1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+        EXPECT_TRUE(left.isEmpty()) << "windows left open: " << left.join(QStringLiteral(", ")).toStdString();
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -15,5 +34,6 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LeftoverWindows);
     return RUN_ALL_TESTS();
 }

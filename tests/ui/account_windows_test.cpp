@@ -8,12 +8,13 @@
 #include "accounts/user_window.h"
 #include "accounts/appcontext.h"
 #include "base/virtualclock.h"
-#include "base/windowhandle_widget.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
 #include "lang/ctrans.h"
+#include "support/fakewindow.h"
 #include "support/testfolders.h"
 #include "support/testapp.h"
+#include "support/uidriver.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -31,16 +31,14 @@
 #include <gtest/gtest.h>
 
 using namespace quindle;
-using quindle::test::TestFolders;
+using namespace quindle::test;
 
 namespace
 {
 
-using test::FakeWindow;
+using FakeStatusLine = RecordingStatusLine;
 
-using FakeStatusLine = test::RecordingStatusLine;
-
-struct Fixture : test::TestApp {
+struct Fixture : TestApp {
     FakeWindow modeMenu, weekReport, archive;
     FakeStatusLine status;
     int accountChanges = 0;
@@ -52,10 +50,6 @@ struct Fixture : test::TestApp {
         ctx.windows.add(WindowId::WeekReport, &weekReport);
         ctx.addAccountChangedListener([this] { ++accountChanges; });
         registerAccountWindows(ctx);
-    }
-    QWidget *widget(WindowId id)
-    {
-        return static_cast<WidgetWindowHandle *>(ctx.windows.get(id))->widget();
     }
     bool shown(WindowId id) const { return ctx.windows.isShown(id); }
 
@@ -83,53 +77,13 @@ struct Fixture : test::TestApp {
     QString lastMessage() const { return messages.shown().empty() ? QString() : messages.shown().back().text; }
 };
 
-template <class T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    EXPECT_TRUE(c) << name;
-    return c;
-}
-
-void click(QWidget *w, const char *name)
-{
-    auto *b = child<QAbstractButton>(w, name);
-    // Check boxes and radio buttons answer on their box and text, not on the whole row.
-    const bool box = qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, box ? QPoint(8, b->height() / 2) : b->rect().center());
-}
-
-void typeInto(QWidget *w, const char *name, const QString &text)
-{
-    auto *edit = child<QLineEdit>(w, name);
-    edit->setFocus();
-    edit->clear();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClicks(edit, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
-
-void clickRow(QWidget *w, const char *list, int row)
-{
-    auto *l = child<QListWidget>(w, list);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
-}
-
-void clickGridRow(QWidget *w, int row)
-{
-    auto *g = child<QTableWidget>(w, "StringGrid1");
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, 1)).center());
-}
-
 } // namespace
 
 TEST(AccountWindows, WithoutAccountsOnlyNewIsOffered)
 {
     Fixture f;
     f.ctx.windows.show(WindowId::Accounts);
-    QWidget *u = f.widget(WindowId::Accounts);
+    QWidget *u = widget(f.ctx, WindowId::Accounts);
     EXPECT_TRUE(u->isVisible());
     auto *panel = child<QLabel>(u, "Panel3");
     EXPECT_TRUE(panel->isVisible());
@@ -144,7 +98,7 @@ TEST(AccountWindows, WithoutAccountsOnlyNewIsOffered)
 
     // Closing the wizard from its frame returns to the account window.
     click(u, "BitBtn2");
-    QWidget *w = f.widget(WindowId::NewAccount);
+    QWidget *w = widget(f.ctx, WindowId::NewAccount);
     ASSERT_TRUE(w->isVisible());
     w->close();
     EXPECT_FALSE(w->isVisible());
@@ -155,10 +109,10 @@ TEST(AccountWindows, WizardCreatesAnAccountThroughItsFiveSteps)
 {
     Fixture f;
     f.ctx.windows.show(WindowId::Accounts);
-    QWidget *u = f.widget(WindowId::Accounts);
+    QWidget *u = widget(f.ctx, WindowId::Accounts);
     click(u, "BitBtn2");
     EXPECT_FALSE(u->isVisible());
-    auto *w = static_cast<TForm_new *>(f.widget(WindowId::NewAccount));
+    auto *w = window<TForm_new>(f.ctx, WindowId::NewAccount);
     ASSERT_TRUE(w->isVisible());
     EXPECT_EQ(child<QLineEdit>(w, "Edit1")->text(), "New user");
     EXPECT_EQ(child<QLabel>(w, "Panel7")->text(), "Step 1 of 5");
@@ -240,7 +194,7 @@ TEST(AccountWindows, WizardCreatesAnAccountThroughItsFiveSteps)
     click(w, "BitBtn_next");
     EXPECT_EQ(f.messages.texts(), QStringList{"Please, select your keyboard layout!"});
     EXPECT_EQ(w->wizard().step(), 4);
-    clickRow(w, "ListBox2", 5); // German
+    clickListRow(w, "ListBox2", 5); // German
     f.messages.clear();
     click(w, "BitBtn_next");
     ASSERT_EQ(f.messages.shown().size(), 1u);
@@ -255,7 +209,7 @@ TEST(AccountWindows, WizardCreatesAnAccountThroughItsFiveSteps)
     click(w, "BitBtn_finish");
     EXPECT_EQ(f.messages.texts(), QStringList{w->message(0)});
     EXPECT_TRUE(w->isVisible());
-    clickRow(w, "ListBox1", 0);
+    clickListRow(w, "ListBox1", 0);
     click(w, "BitBtn_finish");
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(u->isVisible());
@@ -285,8 +239,8 @@ TEST(AccountWindows, NamesAreUniqueOverAllLayoutsAndMustFitTheLayout)
     Fixture f;
     f.addAccount("Ann", LayoutRus);
     f.ctx.windows.show(WindowId::Accounts);
-    click(f.widget(WindowId::Accounts), "BitBtn2");
-    auto *w = static_cast<TForm_new *>(f.widget(WindowId::NewAccount));
+    click(widget(f.ctx, WindowId::Accounts), "BitBtn2");
+    auto *w = window<TForm_new>(f.ctx, WindowId::NewAccount);
     typeInto(w, "Edit1", "Ann");
     click(w, "BitBtn_next");
     EXPECT_EQ(f.lastMessage(), w->message(7));
@@ -296,15 +250,15 @@ TEST(AccountWindows, NamesAreUniqueOverAllLayoutsAndMustFitTheLayout)
     for (int i = 0; i < 3; ++i)
         click(w, "BitBtn_next");
     ASSERT_EQ(w->wizard().step(), 4);
-    clickRow(w, "ListBox2", 0); // US QWERTY has no Cyrillic letters
+    clickListRow(w, "ListBox2", 0); // US QWERTY has no Cyrillic letters
     f.messages.clear();
     click(w, "BitBtn_next");
     EXPECT_EQ(f.messages.texts(), QStringList{w->message(26)});
     EXPECT_EQ(w->wizard().step(), 4);
-    clickRow(w, "ListBox2", 4);
+    clickListRow(w, "ListBox2", 4);
     click(w, "BitBtn_next");
     ASSERT_EQ(w->wizard().step(), 5);
-    clickRow(w, "ListBox1", 0);
+    clickListRow(w, "ListBox1", 0);
     click(w, "BitBtn_finish");
     EXPECT_FALSE(w->isVisible());
     const UserRecord r = f.stored(1);
@@ -313,7 +267,7 @@ TEST(AccountWindows, NamesAreUniqueOverAllLayoutsAndMustFitTheLayout)
     EXPECT_TRUE(QFileInfo(f.folders.dataFolder() + QString::fromUtf8("users/Анна_rus")).isDir());
 
     // Case matters: ann is not Ann.
-    click(f.widget(WindowId::Accounts), "BitBtn2");
+    click(widget(f.ctx, WindowId::Accounts), "BitBtn2");
     typeInto(w, "Edit1", "ann");
     click(w, "BitBtn_next");
     EXPECT_EQ(w->wizard().step(), 2);
@@ -348,7 +302,7 @@ TEST(AccountWindows, SelectOpensTheModeMenuOrTheWeekReport)
         f.addAccount("Bob", LayoutEng, {}, row.systematic);
         f.clock.setNow(now);
         f.ctx.windows.show(WindowId::Accounts);
-        QWidget *u = f.widget(WindowId::Accounts);
+        QWidget *u = widget(f.ctx, WindowId::Accounts);
         EXPECT_FALSE(f.ctx.accounts.accountActive());
         click(u, "BitBtn_sel");
         EXPECT_FALSE(u->isVisible());
@@ -366,9 +320,9 @@ TEST(AccountWindows, PasswordWindowBeepsOnAWrongPasswordAndOpensOnTheRightOne)
     Fixture f;
     f.addAccount("Carl", LayoutEng, "pw1");
     f.ctx.windows.show(WindowId::Accounts);
-    QWidget *u = f.widget(WindowId::Accounts);
+    QWidget *u = widget(f.ctx, WindowId::Accounts);
     click(u, "BitBtn_sel");
-    QWidget *p = f.widget(WindowId::Password);
+    QWidget *p = widget(f.ctx, WindowId::Password);
     ASSERT_TRUE(p->isVisible());
     EXPECT_EQ(p->windowTitle(), "IDENTIFICATION");
     EXPECT_TRUE(u->isVisible());
@@ -413,7 +367,7 @@ TEST(AccountWindows, ArchiveOpensTheAccountForTheRecordsArchive)
     f.addAccount("Dan", LayoutEng);
     f.addAccount("Eve", LayoutEng, "pw");
     f.ctx.windows.show(WindowId::Accounts);
-    QWidget *u = f.widget(WindowId::Accounts);
+    QWidget *u = widget(f.ctx, WindowId::Accounts);
 
     // Without a records archive in the build the account opens and nothing else shows.
     click(u, "BitBtn_stat");
@@ -429,10 +383,10 @@ TEST(AccountWindows, ArchiveOpensTheAccountForTheRecordsArchive)
 
     f.archive.visible = false;
     f.ctx.windows.show(WindowId::Accounts);
-    clickGridRow(u, 1);
+    clickTableCell(u, "StringGrid1", 1, 1);
     EXPECT_EQ(child<QLabel>(u, "Label_name")->text(), "Eve");
     click(u, "BitBtn_stat");
-    QWidget *p = f.widget(WindowId::Password);
+    QWidget *p = widget(f.ctx, WindowId::Password);
     ASSERT_TRUE(p->isVisible());
     typeInto(p, "Edit1", "pw");
     click(p, "BitBtn1");
@@ -449,7 +403,7 @@ TEST(AccountWindows, GridRowShowsThatAccountAndPagesShowTheirHints)
     f.addAccount("Ann", LayoutUk);
     f.addAccount("Bob", LayoutEng, {}, true);
     f.ctx.windows.show(WindowId::Accounts);
-    auto *u = static_cast<TForm_user *>(f.widget(WindowId::Accounts));
+    auto *u = window<TForm_user>(f.ctx, WindowId::Accounts);
     EXPECT_EQ(u->windowTitle(), u->message(6) + "Ann");
     EXPECT_EQ(f.status.panels[0], "Ann (UK Qwerty)");
     EXPECT_EQ(f.status.panels[1], u->message(5));
@@ -463,7 +417,7 @@ TEST(AccountWindows, GridRowShowsThatAccountAndPagesShowTheirHints)
     EXPECT_EQ(f.status.panels[3], u->message(1));
     EXPECT_EQ(child<QLabel>(u, "Label_syms")->text(), "0/66");
 
-    clickGridRow(u, 1);
+    clickTableCell(u, "StringGrid1", 1, 1);
     EXPECT_EQ(child<QLabel>(u, "Label_name")->text(), "Bob");
     EXPECT_EQ(u->windowTitle(), u->message(6) + "Bob");
     EXPECT_EQ(pages->currentIndex(), 0);
@@ -478,7 +432,7 @@ struct DeleteCase : Fixture {
     QString folder = folders.dataFolder() + "users/Ann_eng/";
     QString outside = folders.xdgDataHome() + "outside/";
     QWidget *u = nullptr;
-    QWidget *d = nullptr;
+    TForm_del *d = nullptr;
     explicit DeleteCase(const QByteArray &password = {})
     {
         addAccount("Ann", LayoutEng, password);
@@ -487,9 +441,9 @@ struct DeleteCase : Fixture {
         TestFolders::writeFile(outside + "keep.txt", "precious");
         QFile::link(outside, folder + "learn/elsewhere");
         ctx.windows.show(WindowId::Accounts);
-        u = widget(WindowId::Accounts);
+        u = widget(ctx, WindowId::Accounts);
         click(u, "BitBtn_del");
-        d = widget(WindowId::DeleteAccount);
+        d = window<TForm_del>(ctx, WindowId::DeleteAccount);
     }
 };
 } // namespace
@@ -533,7 +487,7 @@ TEST(AccountWindows, DeleteRemovesTheAccountTheArchiveOrBoth)
 TEST(AccountWindows, DeletingAProtectedAccountNeedsItsPassword)
 {
     DeleteCase c("pw");
-    auto *d = static_cast<TForm_del *>(c.d);
+    TForm_del *d = c.d;
     auto *edit = child<QLineEdit>(d, "Edit1");
     EXPECT_TRUE(edit->isVisible());
     typeInto(d, "Edit1", "wrong");
@@ -566,7 +520,7 @@ TEST(AccountWindows, ArchiveLeftoversAreReported)
     click(c.d, "BitBtn1");
     ASSERT_EQ(c.messages.shown().size(), 1u);
     EXPECT_EQ(c.messages.shown()[0].kind, MessageSink::Kind::Error);
-    EXPECT_TRUE(c.lastMessage().startsWith(static_cast<TForm_del *>(c.d)->message(AccountRemoval::MsgFilesLeft)));
+    EXPECT_TRUE(c.lastMessage().startsWith(c.d->message(AccountRemoval::MsgFilesLeft)));
     EXPECT_TRUE(QFileInfo::exists(c.folder + "notes.txt"));
     EXPECT_FALSE(QFileInfo::exists(c.folder + "learn"));
     EXPECT_EQ(c.usersSize(), UserRecord::kSize);

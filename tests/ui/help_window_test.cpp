@@ -6,17 +6,19 @@
 #include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"
 #include "mainwin/main_window.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
 #include "support/testfolders.h"
+#include "support/uidriver.h"
 
 #include <QAction>
 #include <QDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
 using namespace quindle;
+using namespace quindle::test;
 
 namespace {
 
@@ -42,11 +44,7 @@ struct Fixture : test::TestApp {
 
 QTextBrowser *browserOf(HelpWindow &w)
 {
-    return w.findChild<QTextBrowser *>("HelpBrowser");
-}
-QPushButton *button(HelpWindow &w, const char *name)
-{
-    return w.findChild<QPushButton *>(name);
+    return child<QTextBrowser>(&w, "HelpBrowser");
 }
 
 // Clicks a link the way the user does: on its text in the page.
@@ -78,21 +76,21 @@ TEST(HelpWindow, ShowsTheTopicsPageAndWalksItsLinksAndHistory)
     EXPECT_EQ(w.windowTitle(), "Quindle PRO Help");
     EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic24.htm"));
     EXPECT_TRUE(pageText(w).startsWith("Typing mode menu"));
-    EXPECT_FALSE(button(w, "BackButton")->isEnabled());
+    EXPECT_FALSE(enabled(&w, "BackButton"));
 
     clickLink(w, "Accounts");
     EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic25.htm"));
     EXPECT_TRUE(pageText(w).startsWith("Account selection"));
-    ASSERT_TRUE(button(w, "BackButton")->isEnabled());
+    ASSERT_TRUE(enabled(&w, "BackButton"));
 
-    QTest::mouseClick(button(w, "BackButton"), Qt::LeftButton);
+    click(&w, "BackButton");
     EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic24.htm"));
-    ASSERT_TRUE(button(w, "ForwardButton")->isEnabled());
-    QTest::mouseClick(button(w, "ForwardButton"), Qt::LeftButton);
+    ASSERT_TRUE(enabled(&w, "ForwardButton"));
+    click(&w, "ForwardButton");
     EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic25.htm"));
-    EXPECT_FALSE(button(w, "ForwardButton")->isEnabled());
+    EXPECT_FALSE(enabled(&w, "ForwardButton"));
 
-    QTest::mouseClick(button(w, "HomeButton"), Qt::LeftButton);
+    click(&w, "HomeButton");
     EXPECT_EQ(w.currentPage(), f.pageUrl("index.htm"));
     EXPECT_TRUE(pageText(w).startsWith("Contents"));
     clickLink(w, "Typing mode menu");
@@ -110,7 +108,7 @@ TEST(HelpWindow, WebSitesAndOtherDocumentsGoToTheDesktop)
     clickLink(w, "Notes");
     EXPECT_EQ(f.shell.opened(), (QStringList{"http://example.com/forum", f.folders.programFolder() + "notes.txt"}));
     EXPECT_EQ(w.currentPage(), f.pageUrl("NewTopic24.htm"));
-    EXPECT_FALSE(button(w, "BackButton")->isEnabled());
+    EXPECT_FALSE(enabled(&w, "BackButton"));
 }
 
 TEST(HelpWindow, AMissingPageSaysSoAndKeepsTheHistory)
@@ -134,7 +132,7 @@ TEST(HelpWindow, AMissingPageSaysSoAndKeepsTheHistory)
         clickLink(w, "Broken");
         EXPECT_TRUE(pageText(w).contains(missingText +
                                          QDir::toNativeSeparators(f.folders.programFolder() + "help/NewTopic77.htm")));
-        QTest::mouseClick(button(w, "BackButton"), Qt::LeftButton);
+        click(&w, "BackButton");
         EXPECT_TRUE(pageText(w).startsWith("Typing mode menu"));
     }
     {
@@ -147,7 +145,7 @@ TEST(HelpWindow, AMissingPageSaysSoAndKeepsTheHistory)
         AppContext ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false});
         HelpWindow w(ctx);
         w.showTopic(1);
-        QTest::mouseClick(button(w, "HomeButton"), Qt::LeftButton);
+        click(&w, "HomeButton");
         EXPECT_TRUE(
             pageText(w).contains(missingText + QDir::toNativeSeparators(folders.programFolder() + "help/index.htm")));
         EXPECT_TRUE(messages.shown().empty());
@@ -168,12 +166,8 @@ TEST(HelpWindow, RegisteredWithTheProgramsWindows)
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic25.htm"));
 
     // "Contents..." follows the visible window: the mode menu's topic, else topic 1.
-    struct ShownWindow final : WindowHandle {
-        bool visible = true;
-        void showWindow() override { visible = true; }
-        void hideWindow() override { visible = false; }
-        bool isWindowShown() const override { return visible; }
-    } modeMenu;
+    FakeWindow modeMenu;
+    modeMenu.visible = true;
     f.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
     EXPECT_TRUE(showHelpForVisibleWindow(f.ctx));
     EXPECT_EQ(w->currentPage(), f.pageUrl("NewTopic24.htm"));

@@ -1,6 +1,5 @@
 // A lesson as a user takes it, from the lesson window's Start! to the stored result:
 // the real windows of the lesson, the typing screen and the results window.
-#include "base/windowhandle_widget.h"
 #include "engine/recordheader.h"
 #include "mainwin/main_window.h"
 #include "mainwin/typingbox_widget.h"
@@ -9,35 +8,18 @@
 #include "modes/lesson/lessonresults.h"
 #include "modes/lesson/lessonwindows_ui.h"
 #include "modes/lesson/resultwindows_ui.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
+#include "support/uidriver.h"
 
-#include <QFile>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quindle;
-
-namespace {
-
-QWidget *widget(AppContext &ctx, WindowId id)
-{
-    return static_cast<WidgetWindowHandle *>(ctx.windows.get(id))->widget();
-}
-
-void click(QWidget *window, const char *button)
-{
-    auto *b = window->findChild<QPushButton *>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-} // namespace
+using namespace quindle::test;
 
 TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
 {
-    test::TestApp app;
+    TestApp app;
     app.ctx.language.currentLanguageName = "eng";
     UserRecord &anna = app.openAccount("Anna", LayoutEng, 0);
     // Lesson 1 passed once with 60 points: its parts may be skipped.
@@ -51,7 +33,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     lesson::LessonResults results(app.ctx, lesson, app.ctx.accounts, app.ctx.messages);
     registerLessonWindows(app.ctx, lesson);
     registerResultWindows(app.ctx, lesson, results);
-    test::FakeWindow modeMenu;
+    FakeWindow modeMenu;
     app.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
 
     ASSERT_TRUE(app.ctx.windows.show(WindowId::Lesson));
@@ -61,22 +43,15 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     click(widget(app.ctx, WindowId::LessonPart3), "BitBtn4");
     ASSERT_EQ(app.ctx.typing.session.kind, SessionKind::Realization);
 
-    QFile text(app.folders.programFolder() + "library/eng/lessons/les01_4.txt");
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    for (QByteArray line : text.readAll().split('\n')) {
-        line.replace('\r', "");
-        for (const char c : line) {
-            app.clock.advance(180);
-            QTest::keyClicks(main.typingScreen()->typingBox(), QString(QChar::fromLatin1(c)));
-        }
-    }
+    typeTextFile(main.typingScreen()->typingBox(), app.folders.programFolder() + "library/eng/lessons/les01_4.txt",
+                 app.clock, 180);
     ASSERT_EQ(app.ctx.typing.session.typedSymbols, app.ctx.typing.session.totalSymbols);
     app.clock.advance(100);  // the hand-over to the results window
     EXPECT_TRUE(app.ctx.windows.isShown(WindowId::LessonResults));
 
     // The try is the lesson's second: learn0101_eng.qlr, a lesson record of lesson 1.
     const QString record = app.folders.dataFolder() + "users/Anna_eng/learn/learn0101_eng.qlr";
-    const QByteArray bytes = test::TestFolders::readFile(record);
+    const QByteArray bytes = TestFolders::readFile(record);
     ASSERT_GE(bytes.size(), RecordHeader::kSize) << record.toStdString();
     const RecordHeader h = RecordHeader::decode(bytes);
     EXPECT_EQ(h.recordKind, RecordLesson);
@@ -86,7 +61,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     EXPECT_GT(h.speedGrade + h.accuracyGrade, 0);
 
     // users.dat on disk holds the new try.
-    const UserRecord stored = UserRecord::decode(test::TestFolders::readFile(app.folders.dataFolder() + "users.dat"));
+    const UserRecord stored = UserRecord::decode(TestFolders::readFile(app.folders.dataFolder() + "users.dat"));
     EXPECT_EQ(stored.lessons[0].tries, 2);
     EXPECT_EQ(stored.lessonRecordCount, 1);
     EXPECT_GE(stored.totalSymbols, app.ctx.typing.session.totalSymbols);

@@ -3,7 +3,6 @@
 #include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
 #include "base/virtualclock.h"
-#include "base/windowhandle_widget.h"
 #include "engine/recordfile.h"
 #include "mainwin/main_window.h"
 #include "mainwin/keyboard_widget.h"
@@ -19,45 +18,31 @@
 #include "modes/lesson/p3_window.h"
 #include "modes/lesson/resultpresets.h"
 #include "modes/lesson/windowpreset_ui.h"
+#include "support/fakewindow.h"
+#include "support/testapp.h"
 #include "support/testfolders.h"
+#include "support/uidriver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace quindle;
+using namespace quindle::test;
 
 namespace {
 
-class FakeWindow final : public WindowHandle {
-public:
-    void showWindow() override { visible = true, ++shown; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    bool visible = false;
-    int shown = 0;
-};
-
-struct Lesson {
-    test::TestFolders folders{true};
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    RecordingSoundSink sounds;
-    RecordingShellOpener shell;
-    AppContext ctx{{clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), false}};
+struct Lesson : TestApp {
     lesson::LessonMode lessonMode{ctx};
     FakeWindow results, modeMenu;
     std::unique_ptr<TForm_main> main;
 
     explicit Lesson(const std::function<void(UserRecord &)> &prepare = {})
     {
-        ctx.language.defaultLanguageName = "eng";
         ctx.language.currentLanguageName = "eng";
-        QDir().mkpath(folders.dataFolder());
         UserRecord r;
         r.name = "Anna";
         r.layout = LayoutEng;
@@ -76,43 +61,17 @@ struct Lesson {
         ctx.windows.add(WindowId::LessonResults, &results);
         ctx.windows.add(WindowId::ModeMenu, &modeMenu);
     }
-    template <class W> W *window(WindowId id)
-    {
-        return static_cast<W *>(static_cast<WidgetWindowHandle *>(ctx.windows.get(id))->widget());
-    }
-    TForm_learn *learn() { return window<TForm_learn>(WindowId::Lesson); }
-    TForm_p1 *p1() { return window<TForm_p1>(WindowId::LessonPart1); }
-    TForm_p2 *p2() { return window<TForm_p2>(WindowId::LessonPart2); }
-    TForm_p3 *p3() { return window<TForm_p3>(WindowId::LessonPart3); }
+    // The windows go before the lesson mode they show.
+    ~Lesson() { ctx.windows.destroyAll(); }
+    TForm_learn *learn() { return window<TForm_learn>(ctx, WindowId::Lesson); }
+    TForm_p1 *p1() { return window<TForm_p1>(ctx, WindowId::LessonPart1); }
+    TForm_p2 *p2() { return window<TForm_p2>(ctx, WindowId::LessonPart2); }
+    TForm_p3 *p3() { return window<TForm_p3>(ctx, WindowId::LessonPart3); }
     TypingScreen &screen() { return *main->typingScreen(); }
     UserRecord &account() { return *ctx.accounts.currentAccount(); }
 
-    static void click(QWidget *w, const char *button)
-    {
-        auto *b = w->findChild<QPushButton *>(button);
-        ASSERT_NE(b, nullptr) << button;
-        ASSERT_TRUE(b->isEnabled()) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static bool enabled(QWidget *w, const char *button) { return w->findChild<QPushButton *>(button)->isEnabled(); }
-    static QString label(QWidget *w, const char *name) { return w->findChild<QLabel *>(name)->text(); }
-    void type(const QByteArray &keys)
-    {
-        for (const char c : keys) {
-            clock.advance(150);
-            QTest::keyClicks(screen().typingBox(), QString(QChar::fromLatin1(c)));
-        }
-    }
-    // Types a text file line by line; lines advance by themselves.
-    void typeFile(const QString &path)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (QByteArray line : f.readAll().split('\n')) {
-            line.replace('\r', "");
-            type(line);
-        }
-    }
+    void type(const QByteArray &keys) { typeKeys(screen().typingBox(), QString::fromLatin1(keys), clock, 150); }
+    void typeFile(const QString &path) { typeTextFile(screen().typingBox(), path, clock, 150); }
     QString program(const char *relative) const { return folders.programFolder() + relative; }
 };
 
@@ -125,11 +84,11 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     TForm_learn *learn = l.learn();
     EXPECT_EQ(learn->selectedLesson(), 0);
     EXPECT_EQ(learn->windowTitle(), " LESSON mode (US QWERTY)");
-    EXPECT_EQ(Lesson::label(learn, "Panel6"), "a s d f");
-    EXPECT_FALSE(learn->findChild<QTextEdit *>("RichEdit1")->toPlainText().isEmpty());
+    EXPECT_EQ(labelText(learn, "Panel6"), "a s d f");
+    EXPECT_FALSE(child<QTextEdit>(learn, "RichEdit1")->toPlainText().isEmpty());
 
     // Start!: the four paths, the symbols and part 1 with the help keyboard.
-    Lesson::click(learn, "BitBtn4");
+    click(learn, "BitBtn4");
     EXPECT_FALSE(learn->isVisible());
     TForm_p1 *p1 = l.p1();
     ASSERT_TRUE(p1->isVisible());
@@ -138,16 +97,16 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     EXPECT_EQ(l.lessonMode.state().lessonFiles[3], "library\\eng\\lessons\\les01_4.txt");
     EXPECT_EQ(l.lessonMode.state().lessonSymbols, QByteArray("aAsSdDfF"));
     EXPECT_EQ(p1->windowTitle(), "Lesson No.1 (US QWERTY), part 1: Information");
-    EXPECT_EQ(Lesson::label(p1, "Panel2"), "a s d f");
-    EXPECT_FALSE(p1->findChild<QTextEdit *>("RichEdit1")->toPlainText().isEmpty());
-    EXPECT_FALSE(Lesson::enabled(p1, "BitBtn1"));  // nothing passed yet: no skipping
-    EXPECT_EQ(p1->findChild<QPushButton *>("BitBtn_begin")->text(), "Adaptation");
+    EXPECT_EQ(labelText(p1, "Panel2"), "a s d f");
+    EXPECT_FALSE(child<QTextEdit>(p1, "RichEdit1")->toPlainText().isEmpty());
+    EXPECT_FALSE(enabled(p1, "BitBtn1"));  // nothing passed yet: no skipping
+    EXPECT_EQ(child<QPushButton>(p1, "BitBtn_begin")->text(), "Adaptation");
     EXPECT_EQ(l.main->statusPanel(3), "Part 1: Information");
     QWidget *help = l.screen().helpKeyboard()->parentWidget();
     EXPECT_TRUE(help->isVisible());
 
     // Adaptation: one symbol at a time, one mistype on the way.
-    Lesson::click(p1, "BitBtn_begin");
+    click(p1, "BitBtn_begin");
     EXPECT_FALSE(p1->isVisible());
     EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(l.main->statusPanel(3), "Part 2: Adaptation");
@@ -157,7 +116,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     EXPECT_FALSE(line.contains('\n'));
     EXPECT_EQ(l.screen().engine().drill().text, line);
     EXPECT_EQ(l.ctx.typing.flags.inputMode, InputMode::LessonDrill);
-    QLabel *symbol = l.main->findChild<QLabel *>("Panel16");
+    QLabel *symbol = child<QLabel>(l.main.get(), "Panel16");
     ASSERT_NE(symbol, nullptr);
     EXPECT_TRUE(symbol->isVisible());
     EXPECT_EQ(symbol->text(), QString(QChar::fromLatin1(line[0])));
@@ -172,9 +131,9 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     // Improvisation: the comment, a generated text in the data folder, typed through.
     TForm_p2 *p2 = l.p2();
     ASSERT_TRUE(p2->isVisible());
-    EXPECT_TRUE(p2->findChild<QTextEdit *>("RichEdit2")->toPlainText().contains("A few mistypes"));
-    EXPECT_FALSE(Lesson::enabled(p2, "BitBtn1"));
-    Lesson::click(p2, "BitBtn4");
+    EXPECT_TRUE(child<QTextEdit>(p2, "RichEdit2")->toPlainText().contains("A few mistypes"));
+    EXPECT_FALSE(enabled(p2, "BitBtn1"));
+    click(p2, "BitBtn4");
     const QString generated = l.folders.dataFolder() + "library/eng/lessons/les01_3.txt";
     ASSERT_TRUE(QFileInfo::exists(generated));
     EXPECT_EQ(l.ctx.typing.session.kind, SessionKind::Improvisation);
@@ -187,9 +146,9 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     // Realization: the lesson's text, graded by the results window after the hand-over.
     TForm_p3 *p3 = l.p3();
     ASSERT_TRUE(p3->isVisible());
-    EXPECT_TRUE(Lesson::enabled(p3, "BitBtn_back"));
-    EXPECT_FALSE(p3->findChild<QTextEdit *>("RichEdit2")->toPlainText().isEmpty());
-    Lesson::click(p3, "BitBtn4");
+    EXPECT_TRUE(enabled(p3, "BitBtn_back"));
+    EXPECT_FALSE(child<QTextEdit>(p3, "RichEdit2")->toPlainText().isEmpty());
+    click(p3, "BitBtn4");
     EXPECT_EQ(l.ctx.typing.session.kind, SessionKind::Realization);
     EXPECT_EQ(l.ctx.typing.run.currentTextName, "library\\eng\\lessons\\les01_4.txt");
     l.typeFile(l.program("library/eng/lessons/les01_4.txt"));
@@ -213,32 +172,32 @@ TEST(LessonFlow, TheLessonWindowOpensOnTheRecommendedLesson)
     l.ctx.windows.show(WindowId::Lesson);
     TForm_learn *learn = l.learn();
     EXPECT_EQ(learn->selectedLesson(), 3);
-    auto *chart = learn->findChild<LessonChart *>("Chart2");
+    auto *chart = child<LessonChart>(learn, "Chart2");
     EXPECT_EQ(chart->selected(), 3);
     EXPECT_EQ(chart->series().points[0].color, ChartSeries::kGold);
     EXPECT_EQ(chart->series().points[3].color, ChartSeries::kGreen);
-    EXPECT_EQ(Lesson::label(learn, "Label_res_sum"), "39 + 40 = 79");
-    EXPECT_EQ(Lesson::label(learn, "Label_last"), "No");
-    EXPECT_EQ(Lesson::label(learn, "Label_best_date"), "Not passed yet");
-    EXPECT_FALSE(Lesson::enabled(learn, "BitBtn5"));
-    EXPECT_FALSE(Lesson::enabled(learn, "BitBtn2"));
+    EXPECT_EQ(labelText(learn, "Label_res_sum"), "39 + 40 = 79");
+    EXPECT_EQ(labelText(learn, "Label_last"), "No");
+    EXPECT_EQ(labelText(learn, "Label_best_date"), "Not passed yet");
+    EXPECT_FALSE(enabled(learn, "BitBtn5"));
+    EXPECT_FALSE(enabled(learn, "BitBtn2"));
 
     // Previous and next, with a beep at either end.
-    QTest::mouseClick(learn->findChild<QWidget *>("SpeedButton3"), Qt::LeftButton);
+    click(learn, "SpeedButton3");
     EXPECT_EQ(learn->selectedLesson(), 4);
-    EXPECT_EQ(Lesson::label(learn, "Label_new_syms"), "r u");
+    EXPECT_EQ(labelText(learn, "Label_new_syms"), "r u");
     for (int i = 0; i < 5; ++i)
-        QTest::mouseClick(learn->findChild<QWidget *>("SpeedButton2"), Qt::LeftButton);
+        click(learn, "SpeedButton2");
     EXPECT_EQ(learn->selectedLesson(), 0);
     EXPECT_EQ(l.messages.beeps(), 1);
-    EXPECT_EQ(Lesson::label(learn, "Label_before"), "0/" + QString::number(courseKeyTotal(LayoutEng)));
-    QTest::mouseClick(learn->findChild<QWidget *>("RadioButton2"), Qt::LeftButton);
+    EXPECT_EQ(labelText(learn, "Label_before"), "0/" + QString::number(courseKeyTotal(LayoutEng)));
+    click(learn, "RadioButton2");
     EXPECT_EQ(learn->chartMode(), 1);
     EXPECT_EQ(chart->series().points[0].value, 43);
-    QTest::mouseClick(learn->findChild<QWidget *>("SpeedButton1"), Qt::LeftButton);
+    click(learn, "SpeedButton1");
     EXPECT_EQ(learn->selectedLesson(), 3);
 
-    Lesson::click(learn, "BitBtn1");
+    click(learn, "BitBtn1");
     EXPECT_FALSE(learn->isVisible());
     EXPECT_EQ(l.modeMenu.shown, 1);
 }
@@ -251,15 +210,15 @@ TEST(LessonFlow, LessonTwentyOneGoesStraightToTheRealization)
     });
     l.ctx.windows.show(WindowId::Lesson);
     EXPECT_EQ(l.learn()->selectedLesson(), 20);  // every lesson passed
-    Lesson::click(l.learn(), "BitBtn4");
+    click(l.learn(), "BitBtn4");
     TForm_p1 *p1 = l.p1();
-    EXPECT_FALSE(Lesson::enabled(p1, "BitBtn1"));
-    EXPECT_EQ(p1->findChild<QPushButton *>("BitBtn_begin")->text(), "Realization");
+    EXPECT_FALSE(enabled(p1, "BitBtn1"));
+    EXPECT_EQ(child<QPushButton>(p1, "BitBtn_begin")->text(), "Realization");
     EXPECT_FALSE(l.screen().helpKeyboard()->parentWidget()->isVisible());
-    Lesson::click(p1, "BitBtn_begin");
+    click(p1, "BitBtn_begin");
     EXPECT_FALSE(p1->isVisible());
     ASSERT_TRUE(l.p3()->isVisible());
-    EXPECT_FALSE(Lesson::enabled(l.p3(), "BitBtn_back"));
+    EXPECT_FALSE(enabled(l.p3(), "BitBtn_back"));
     EXPECT_EQ(l.main->statusPanel(3), "Part 4: Realization");
 }
 
@@ -274,22 +233,22 @@ TEST(LessonFlow, SkippingThePartsFollowsTheGrades)
     l.ctx.windows.show(WindowId::Lesson);
     TForm_learn *learn = l.learn();
     ASSERT_EQ(learn->selectedLesson(), 0);
-    QTest::mouseClick(learn->findChild<QWidget *>("SpeedButton3"), Qt::LeftButton);
-    QTest::mouseClick(learn->findChild<QWidget *>("SpeedButton3"), Qt::LeftButton);
-    Lesson::click(learn, "BitBtn4");
+    click(learn, "SpeedButton3");
+    click(learn, "SpeedButton3");
+    click(learn, "BitBtn4");
     // Lesson 3 at 60: part 1 may skip the Adaptation, part 3 the Improvisation.
-    Lesson::click(l.p1(), "BitBtn1");
+    click(l.p1(), "BitBtn1");
     TForm_p2 *p2 = l.p2();
     ASSERT_TRUE(p2->isVisible());
     EXPECT_EQ(p2->windowTitle(), "Lesson No.3, part 3: IMPROVISATION");
-    EXPECT_TRUE(p2->findChild<QTextEdit *>("RichEdit2")->toPlainText().contains("without a single mistype"));
-    Lesson::click(p2, "BitBtn1");
+    EXPECT_TRUE(child<QTextEdit>(p2, "RichEdit2")->toPlainText().contains("without a single mistype"));
+    click(p2, "BitBtn1");
     ASSERT_TRUE(l.p3()->isVisible());
     EXPECT_EQ(l.main->statusPanel(3), "Part 4: Realization");
     // Back to part 3 and on into a repeated Adaptation.
-    Lesson::click(l.p3(), "BitBtn_back");
+    click(l.p3(), "BitBtn_back");
     ASSERT_TRUE(p2->isVisible());
-    Lesson::click(p2, "BitBtn_back");
+    click(p2, "BitBtn_back");
     EXPECT_FALSE(p2->isVisible());
     EXPECT_EQ(l.ctx.typing.flags.inputMode, InputMode::LessonDrill);
     EXPECT_EQ(l.main->statusPanel(3), "Part 2: Adaptation (once again)");
@@ -298,17 +257,17 @@ TEST(LessonFlow, SkippingThePartsFollowsTheGrades)
     // passed: neither part may be skipped.
     l.screen().showDrillPanel(false);
     l.ctx.windows.show(WindowId::Lesson);
-    QTest::mouseClick(learn->findChild<QWidget *>("SpeedButton3"), Qt::LeftButton);
+    click(learn, "SpeedButton3");
     ASSERT_EQ(learn->selectedLesson(), 1);
-    Lesson::click(learn, "BitBtn4");
-    EXPECT_FALSE(Lesson::enabled(l.p1(), "BitBtn1"));
+    click(learn, "BitBtn4");
+    EXPECT_FALSE(enabled(l.p1(), "BitBtn1"));
     l.p1()->hide();
     l.ctx.windows.show(WindowId::LessonPart2);
-    EXPECT_FALSE(Lesson::enabled(p2, "BitBtn1"));
+    EXPECT_FALSE(enabled(p2, "BitBtn1"));
     l.account().lessons[1].tries = 2;
     p2->hide();
     l.ctx.windows.show(WindowId::LessonPart2);
-    EXPECT_TRUE(Lesson::enabled(p2, "BitBtn1"));
+    EXPECT_TRUE(enabled(p2, "BitBtn1"));
 }
 
 TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
@@ -323,7 +282,7 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     // Without the record file the buttons stay off.
     l.ctx.windows.show(WindowId::Lesson);
     TForm_learn *learn = l.learn();
-    EXPECT_FALSE(Lesson::enabled(learn, "BitBtn5"));
+    EXPECT_FALSE(enabled(learn, "BitBtn5"));
     learn->hide();
 
     Mode_2 typed;
@@ -343,9 +302,9 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     out.close();
 
     l.ctx.windows.show(WindowId::Lesson);
-    ASSERT_TRUE(Lesson::enabled(learn, "BitBtn5"));
-    EXPECT_TRUE(Lesson::enabled(learn, "BitBtn2"));
-    Lesson::click(learn, "BitBtn5");
+    ASSERT_TRUE(enabled(learn, "BitBtn5"));
+    EXPECT_TRUE(enabled(learn, "BitBtn2"));
+    click(learn, "BitBtn5");
     EXPECT_FALSE(learn->isVisible());
     EXPECT_TRUE(l.ctx.typing.run.lessonReplay);
     EXPECT_EQ(l.ctx.typing.session.kind, SessionKind::Replay);
@@ -358,7 +317,7 @@ TEST(LessonFlow, ReplayOfTheBestRealizationReturnsToTheLessonWindow)
     EXPECT_TRUE(learn->isVisible());
     EXPECT_EQ(l.results.shown, 0);
     // No report window in this build: the button does nothing more.
-    Lesson::click(learn, "BitBtn2");
+    click(learn, "BitBtn2");
     EXPECT_FALSE(l.lessonMode.state().selectRecommended);
     EXPECT_TRUE(l.messages.shown().empty());
 }

@@ -1,38 +1,25 @@
 #include "accounts/accountstore.h"
-#include "base/windowhandle_widget.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
 #include "keyboard/layouts.h"
 #include "modes/lesson/res_window.h"
 #include "modes/lesson/resultwindows_ui.h"
+#include "support/fakewindow.h"
 #include "support/lessonfixture.h"
+#include "support/uidriver.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 #include <QTextEdit>
-#include <QVariantMap>
 #include <gtest/gtest.h>
 
 using namespace quindle;
+using namespace quindle::test;
 
 namespace {
 
-class FakeWindow : public QObject, public WindowHandle {
-    Q_OBJECT
-public:
-    void showWindow() override { ++shown, visible = true; }
-    void hideWindow() override { visible = false; }
-    bool isWindowShown() const override { return visible; }
-    Q_INVOKABLE void applyPreset(const QVariantMap &p) { preset = p; }
-    int shown = 0;
-    bool visible = false;
-    QVariantMap preset;
-};
-
-struct ResultsFixture : test::LessonFixture {
+struct ResultsFixture : LessonFixture {
     FakeWindow lessonWindow, extreme, problems;
     ResultsFixture()
     {
@@ -41,19 +28,15 @@ struct ResultsFixture : test::LessonFixture {
         ctx.windows.add(WindowId::ExtremeSetup, &extreme);
         ctx.windows.add(WindowId::ProblemSymbols, &problems);
     }
-    TForm_res *window()
-    {
-        auto *h = dynamic_cast<WidgetWindowHandle *>(ctx.windows.get(WindowId::LessonResults));
-        return h ? qobject_cast<TForm_res *>(h->widget()) : nullptr;
-    }
+    TForm_res *resultsWindow() { return window<TForm_res>(ctx, WindowId::LessonResults); }
     // The hand-over after a Realization.
     TForm_res *handOver()
     {
         ctx.typing.run.evaluateResults = true;
         ctx.windows.show(WindowId::LessonResults);
-        return window();
+        return resultsWindow();
     }
-    QString text(const char *label) { return window()->findChild<QLabel *>(label)->text(); }
+    QString text(const char *label) { return labelText(resultsWindow(), label); }
     UserRecord stored()
     {
         RecordingMessageSink quiet;
@@ -80,14 +63,14 @@ TEST(LessonResults, GradesWritesTheRecordAndStoresTheTry)
     EXPECT_EQ(f.text("Label_volume"), "15");
     EXPECT_EQ(f.text("Label_indicator_left"), "1:0:0:0");
     EXPECT_EQ(f.text("Label11"), "Final Lesson Grade:");
-    EXPECT_FALSE(w->findChild<QLabel *>("Label10")->isVisible());
+    EXPECT_FALSE(child<QLabel>(w, "Label10")->isVisible());
     EXPECT_TRUE(f.sounds.played().last().endsWith("lesson_g.wav"));
-    EXPECT_TRUE(w->findChild<QTextEdit *>("RichEdit1")->toPlainText().contains("An excellent grade"));
+    EXPECT_TRUE(child<QTextEdit>(w, "RichEdit1")->toPlainText().contains("An excellent grade"));
 
     // The record: lesson 3, try 0, with its grades and every keystroke.
     const QString path = f.learnFolder() + "learn0300_eng.qlr";
     EXPECT_EQ(w->resultRecordPath(), path);
-    const QByteArray bytes = test::TestFolders::readFile(path);
+    const QByteArray bytes = TestFolders::readFile(path);
     ASSERT_GE(bytes.size(), RecordHeader::kSize);
     const RecordHeader h = RecordHeader::decode(bytes);
     EXPECT_EQ(h.recordKind, RecordLesson);
@@ -121,8 +104,8 @@ TEST(LessonResults, GradesWritesTheRecordAndStoresTheTry)
 
     // Recommendations: the own record and, below 98.5 %, nothing else for lesson 3 at 80.
     EXPECT_EQ(w->recommendationSlots(), (std::array<int, 4>{lesson::ActionExtremeRecord, 0, 0, 0}));
-    EXPECT_TRUE(w->findChild<QPushButton *>("BB1")->isEnabled());
-    EXPECT_FALSE(w->findChild<QPushButton *>("BB2")->isEnabled());
+    EXPECT_TRUE(enabled(w, "BB1"));
+    EXPECT_FALSE(enabled(w, "BB2"));
 }
 
 TEST(LessonResults, ShowingAgainWithoutEvaluationKeepsTheFigures)
@@ -167,7 +150,7 @@ TEST(LessonResults, RecordThatCannotBeCreatedStillStoresTheTry)
 {
     ResultsFixture f;
     // A file where the learn folder belongs.
-    test::TestFolders::writeFile(f.folders.dataFolder() + "users/Ann_eng/learn", "x");
+    TestFolders::writeFile(f.folders.dataFolder() + "users/Ann_eng/learn", "x");
     f.finishSession(4.0, 98.0);
     TForm_res *w = f.handOver();
     ASSERT_EQ(f.messages.shown().size(), 1u);
@@ -180,7 +163,7 @@ TEST(LessonResults, RecordThatCannotBeCreatedStillStoresTheTry)
 
     // Report then names the missing record.
     f.messages.clear();
-    QTest::mouseClick(w->findChild<QPushButton *>("BitBtn3"), Qt::LeftButton);
+    click(w, "BitBtn3");
     ASSERT_EQ(f.messages.shown().size(), 1u);
     EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Error);
     EXPECT_TRUE(f.messages.shown()[0].text.contains("cannot be opened"));
@@ -192,7 +175,7 @@ TEST(LessonResults, FinishReturnsToTheLessonWindow)
     f.finishSession(4.0, 98.0);
     TForm_res *w = f.handOver();
     f.ctx.typing.run.resultsReplay = true;
-    QTest::mouseClick(w->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    click(w, "BitBtn1");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(f.lessonWindow.shown, 1);
     EXPECT_FALSE(f.ctx.typing.run.resultsReplay);
@@ -205,8 +188,7 @@ TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
     // Slow and inaccurate on lesson 4: speed, own record, accuracy and exam items.
     f.lesson.state().currentLesson = 3;
     f.lesson.state().lessonFiles[3] = lesson::libraryLessonPath(0, 4, lesson::PartRealization);
-    test::TestFolders::writeFile(joinPath(f.folders.programFolder(), f.lesson.state().lessonFiles[3]),
-                                 test::LessonFixture::kText);
+    TestFolders::writeFile(joinPath(f.folders.programFolder(), f.lesson.state().lessonFiles[3]), LessonFixture::kText);
     f.finishSession(2.0, 95.0, 2);
     const QByteArray row = keyboard::symbolRow(0);
     f.ctx.typing.session.leftMistypesBySymbol = {};
@@ -215,10 +197,10 @@ TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
     EXPECT_EQ(w->recommendationSlots(), (std::array<int, 4>{lesson::ActionExtremeText, lesson::ActionExtremeRecord,
                                                             lesson::ActionProblemSymbols, lesson::ActionExam}));
     EXPECT_DOUBLE_EQ(w->recommendedSpeed(), 3.0);
-    EXPECT_TRUE(w->findChild<QTextEdit *>("RichEdit2")->toPlainText().contains("Recommendation No.4"));
+    EXPECT_TRUE(child<QTextEdit>(w, "RichEdit2")->toPlainText().contains("Recommendation No.4"));
 
-    w->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
-    QTest::mouseClick(w->findChild<QPushButton *>("BB1"), Qt::LeftButton);
+    child<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+    click(w, "BB1");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(f.extreme.shown, 1);
     EXPECT_EQ(f.extreme.preset.value("opponent").toString(), "text");
@@ -226,31 +208,51 @@ TEST(LessonResults, RecommendationsOpenTheirWindowsPrepared)
     EXPECT_DOUBLE_EQ(f.extreme.preset.value("acceleration").toDouble(), 0.1);
 
     f.ctx.windows.show(WindowId::LessonResults);
-    QTest::mouseClick(w->findChild<QPushButton *>("BB2"), Qt::LeftButton);
+    click(w, "BB2");
     EXPECT_EQ(f.extreme.preset.value("record").toString(), w->resultRecordPath());
     EXPECT_TRUE(f.extreme.preset.value("startLights").toBool());
 
     f.ctx.windows.show(WindowId::LessonResults);
-    QTest::mouseClick(w->findChild<QPushButton *>("BB3"), Qt::LeftButton);
+    click(w, "BB3");
     EXPECT_EQ(f.problems.preset.value("problem").toByteArray(), "j");
     EXPECT_EQ(f.problems.preset.value("accompanying").toByteArray(), "asdfkl:;");
     EXPECT_EQ(f.lesson.state().currentLesson, 1);
 
     // No exam menu in this run: the window stays.
     f.ctx.windows.show(WindowId::LessonResults);
-    QTest::mouseClick(w->findChild<QPushButton *>("BB4"), Qt::LeftButton);
+    click(w, "BB4");
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST(LessonResults, LooksClean)
+TEST(LessonResults, EveryFigureIsShownWithRoomForItOnEveryPage)
 {
     ResultsFixture f;
-    f.finishSession(3.6, 97.8, 2);
+    f.finishSession(3.6, 97.8, 2); // 15 symbols in four seconds, two mistypes on the left
     TForm_res *w = f.handOver();
+    ASSERT_TRUE(w);
     QApplication::processEvents();
-    w->grab().save("/tmp/lesson_results.png");
-    w->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
-    w->grab().save("/tmp/lesson_results_rec.png");
-}
+    const struct {
+        const char *label, *text;
+    } figures[] = {
+        {"Label_avg_speed", "225 cpm"},    {"Label_max_speed", "360 cpm"},   {"Label_accuracy", "88.2%"},
+        {"Label_time", "00:04"},           {"Label_volume", "15"},           {"Label_num_errors", "2 + 0 = 2"},
+        {"Label_int_sym", "5.0 sym"},      {"Label_time_int", "2.0 sec"},    {"Label_left_acc", "80.0%"},
+        {"Label_left_procent", "44.4%"},   {"Label_speed_left", "240 cpm"},  {"Label_indicator_left", "2:0:0:0"},
+        {"Label_right_acc", "100.0%"},     {"Label_right_procent", "55.6%"}, {"Label_speed_right", "168 cpm"},
+        {"Label_indicator_right", "0:0:0:0"},
+    };
+    for (const auto &figure : figures)
+        EXPECT_EQ(labelText(w, figure.label), figure.text) << figure.label;
 
-#include "lesson_results_test.moc"
+    // Each page of the three page controls in turn, the others on their first page.
+    for (const char *pages : {"PageControl_learn_left", "PageControl_learn_right", "PageControl1"}) {
+        auto *tabs = child<QTabWidget>(w, pages);
+        ASSERT_TRUE(tabs);
+        for (int page = 0; page < tabs->count(); ++page) {
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            tabs->setCurrentIndex(page);
+            EXPECT_EQ(layoutFaults(w), QStringList());
+        }
+        tabs->setCurrentIndex(0);
+    }
+}

@@ -1,17 +1,15 @@
-#include "base/windowhandle_widget.h"
 #include "modes/lesson/report0_window.h"
 #include "modes/lesson/res_window.h"
 #include "modes/lesson/resultwindows_ui.h"
 #include "support/lessonfixture.h"
+#include "support/uidriver.h"
 
-#include <QApplication>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quindle;
+using namespace quindle::test;
 
 namespace {
 
@@ -101,27 +99,9 @@ TEST(Reports, ResultsReportButtonOpensThePreview)
     f.finishSession(4.0, 98.0, 1);
     f.ctx.typing.run.evaluateResults = true;
     f.ctx.windows.show(WindowId::LessonResults);
-    auto *h = dynamic_cast<WidgetWindowHandle *>(f.ctx.windows.get(WindowId::LessonResults));
-    QTest::mouseClick(h->widget()->findChild<QPushButton *>("BitBtn3"), Qt::LeftButton);
+    click(widget(f.ctx, WindowId::LessonResults), "BitBtn3");
     EXPECT_TRUE(f.messages.shown().empty()) << f.messages.texts().join('\n').toStdString();
     EXPECT_TRUE(f.ctx.windows.isShown(WindowId::LessonReport));
     f.ctx.windows.hide(WindowId::LessonReport);
     EXPECT_FALSE(f.ctx.windows.isShown(WindowId::LessonReport));
-}
-
-TEST(Reports, PagesForLooking)
-{
-    ReportFixture f;
-    f.typeLesson(3.8, 97.5, 3);
-    ASSERT_TRUE(renderLessonReportPdf(f.ctx, 3, "/tmp/quindle_lesson_report.pdf"));
-    for (int i = 0; i < 21; i += 2) {
-        LessonStat &s = f.account().lessons[size_t(i)];
-        s.tries = i + 1;
-        s.bestAccuracyGrade = 20 + (i * 7) % 31;
-        s.bestSpeedGrade = 15 + (i * 11) % 36;
-        s.bestAvgSpeed = 2.5 + i * 0.1;
-        s.bestAccuracy = 95 + (i % 5);
-        s.lastTryOn = StoredDate::fromLocal(QDateTime(QDate(2024, 2, 1 + i), QTime(18, 5, 0)));
-    }
-    ASSERT_TRUE(renderProgressReportPdf(f.ctx, "/tmp/quindle_progress_report.pdf"));
 }

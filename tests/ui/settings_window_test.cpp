@@ -2,34 +2,28 @@
 #include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
 #include "base/virtualclock.h"
-#include "base/windowhandle_widget.h"
 #include "extras/settings_window.h"
 #include "extras/settingswindows_ui.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
 #include "support/testfolders.h"
+#include "support/uidriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quindle;
-using quindle::test::TestFolders;
+using namespace quindle::test;
 
 namespace
 {
 
-using test::FakeWindow;
-
-struct Fixture : test::TestApp {
+struct Fixture : TestApp {
     FakeWindow modeMenu;
     int accountChanges = 0;
 
@@ -51,11 +45,10 @@ struct Fixture : test::TestApp {
         registerSettingsWindows(ctx);
     }
 
-    TForm_settings &open()
+    TForm_settings *open()
     {
         EXPECT_TRUE(ctx.windows.show(WindowId::Settings));
-        auto *handle = dynamic_cast<WidgetWindowHandle *>(ctx.windows.get(WindowId::Settings));
-        return *static_cast<TForm_settings *>(handle->widget());
+        return window<TForm_settings>(ctx, WindowId::Settings);
     }
 
     UserRecord onDisk() const
@@ -67,92 +60,59 @@ struct Fixture : test::TestApp {
     int soundsOf(SoundCode code) const { return int(sounds.played().count(ctx.sounds.pathOf(code))); }
 };
 
-template <typename T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-// Check and radio boxes react to a click on their indicator, buttons anywhere.
-void click(QWidget &w, const char *name)
-{
-    QWidget *c = child<QWidget>(w, name);
-    const bool box = qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c);
-    QTest::mouseClick(c, Qt::LeftButton, {}, box ? QPoint(8, c->height() / 2) : c->rect().center());
-}
-
-void showPage(TForm_settings &w, int page)
-{
-    QTabBar *bar = child<QTabWidget>(w, "PageControl1")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-}
-
-void keys(QWidget &w, const char *name, Qt::Key key, int times)
-{
-    QWidget *c = child<QWidget>(w, name);
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(c, key);
-}
-
-QString text(QWidget &w, const char *name)
-{
-    return child<QLabel>(w, name)->text();
-}
-
 } // namespace
 
 TEST(SettingsWindow, ShowsTheAccountThenSavesEveryChangedControlToUsersDat)
 {
     Fixture f;
-    TForm_settings &w = f.open();
-    EXPECT_EQ(w.windowTitle(), " Program Settings");
-    EXPECT_EQ(text(w, "Panel1"), w.message(10));
-    EXPECT_FALSE(w.message(10).isEmpty());
+    TForm_settings *w = f.open();
+    EXPECT_EQ(w->windowTitle(), " Program Settings");
+    EXPECT_EQ(labelText(w, "Panel1"), w->message(10));
+    EXPECT_FALSE(w->message(10).isEmpty());
     EXPECT_EQ(child<QSlider>(w, "TrackBar_sys_mins")->value(), 18);
-    EXPECT_EQ(text(w, "Label3"), "03:00:00");
-    EXPECT_EQ(text(w, "Label_balance"), "(500 / 10) + (5 * 10) = 100%");
+    EXPECT_EQ(labelText(w, "Label3"), "03:00:00");
+    EXPECT_EQ(labelText(w, "Label_balance"), "(500 / 10) + (5 * 10) = 100%");
     EXPECT_EQ(child<QComboBox>(w, "ComboBox1")->currentText(), "Speed unit: CPM (char/min)");
     EXPECT_EQ(child<QListWidget>(w, "ListBox1")->count(), 1);
 
     // Main page.
     click(w, "CheckBox_keyboard");
     EXPECT_FALSE(child<QCheckBox>(w, "CheckBox_hands")->isEnabled());
-    EXPECT_EQ(text(w, "Panel1"), "Don't forget to save changes!");
+    EXPECT_EQ(labelText(w, "Panel1"), "Don't forget to save changes!");
     click(w, "CheckBox_correct");
     click(w, "CheckBox_loose");
     click(w, "CheckBox_tab");
-    keys(w, "ComboBox1", Qt::Key_Down, 1);
-    keys(w, "ComboEnter", Qt::Key_Down, 2);
+    pressKey(w, "ComboBox1", Qt::Key_Down, 1);
+    pressKey(w, "ComboEnter", Qt::Key_Down, 2);
 
     // Learning page.
-    showPage(w, 1);
+    clickTab(w, "PageControl1", 1);
     EXPECT_EQ(f.soundsOf(SoundCode::TabChange), 1);
     click(w, "BitBtn6");
-    EXPECT_EQ(text(w, "Label_coeff_speed"), "8");
-    EXPECT_EQ(text(w, "Label_coeff_accur"), "13");
-    EXPECT_EQ(text(w, "Label_balance"), "(500 / 8) + (5 * 13) = 127%");
-    keys(w, "TrackBar_sys_mins", Qt::Key_Left, 9);
-    EXPECT_EQ(text(w, "Label3"), "01:30:00");
+    EXPECT_EQ(labelText(w, "Label_coeff_speed"), "8");
+    EXPECT_EQ(labelText(w, "Label_coeff_accur"), "13");
+    EXPECT_EQ(labelText(w, "Label_balance"), "(500 / 8) + (5 * 13) = 127%");
+    pressKey(w, "TrackBar_sys_mins", Qt::Key_Left, 9);
+    EXPECT_EQ(labelText(w, "Label3"), "01:30:00");
     click(w, "CheckBox_system");
     EXPECT_FALSE(child<QCheckBox>(w, "CheckBox1")->isVisible());
     EXPECT_FALSE(child<QPushButton>(w, "BitBtn3")->isEnabled());
 
     // Interface and reports pages.
-    showPage(w, 2);
-    w.setColourChooser([](const QColor &) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
+    clickTab(w, "PageControl1", 2);
+    w->setColourChooser([](const QColor &) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
     click(w, "ColorBox_typed");
-    w.setColourChooser([](const QColor &) { return std::nullopt; }); // cancelled
+    w->setColourChooser([](const QColor &) { return std::nullopt; }); // cancelled
     click(w, "ColorBox_untyped");
     click(w, "RadioButton_from_run");
-    showPage(w, 3);
+    clickTab(w, "PageControl1", 3);
     click(w, "RadioButton2");
     EXPECT_EQ(f.soundsOf(SoundCode::TabChange), 3);
 
     const int buttonSounds = f.soundsOf(SoundCode::MenuButton);
     click(w, "BitBtn_stat");
     EXPECT_EQ(f.soundsOf(SoundCode::MenuButton), buttonSounds + 1);
-    EXPECT_EQ(text(w, "Panel1"), w.message(9));
+    EXPECT_EQ(labelText(w, "Panel1"), w->message(9));
     EXPECT_EQ(f.accountChanges, 1);
     EXPECT_EQ(f.ctx.language.currentLanguageName, "eng");
 
@@ -182,20 +142,20 @@ TEST(SettingsWindow, ShowsTheAccountThenSavesEveryChangedControlToUsersDat)
 TEST(SettingsWindow, CurrentDropsUnsavedChangesAndBackReturnsToTheModeMenu)
 {
     Fixture f;
-    TForm_settings &w = f.open();
+    TForm_settings *w = f.open();
     click(w, "CheckBox_keyboard");
-    showPage(w, 1);
+    clickTab(w, "PageControl1", 1);
     click(w, "BitBtn4");
-    EXPECT_EQ(text(w, "Label_balance"), "(500 / 13) + (5 * 2) = 48%");
+    EXPECT_EQ(labelText(w, "Label_balance"), "(500 / 13) + (5 * 2) = 48%");
     click(w, "BitBtn1");
     EXPECT_TRUE(child<QCheckBox>(w, "CheckBox_keyboard")->isChecked());
     EXPECT_EQ(child<QSlider>(w, "TrackBar_coeff_speed")->value(), 10);
-    EXPECT_EQ(text(w, "Label_balance"), "(500 / 10) + (5 * 10) = 100%");
-    EXPECT_EQ(text(w, "Panel1"), w.message(10));
+    EXPECT_EQ(labelText(w, "Label_balance"), "(500 / 10) + (5 * 10) = 100%");
+    EXPECT_EQ(labelText(w, "Panel1"), w->message(10));
     EXPECT_EQ(f.ctx.accounts.currentAccount()->speedCoeff, 10);
 
     click(w, "BitBtn2");
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(f.modeMenu.shown, 1);
     EXPECT_EQ(f.onDisk().speedCoeff, 10);
 }
@@ -207,14 +167,14 @@ TEST(SettingsWindow, NewWeekAsksThenRestartsTheWeekWhichTheNextSaveWrites)
     a.weekLessons = 4;
     a.days[2].typedSymbols = 900;
     const qint32 oldStart = a.weekStart;
-    TForm_settings &w = f.open();
-    showPage(w, 1);
+    TForm_settings *w = f.open();
+    clickTab(w, "PageControl1", 1);
     f.clock.setNow(QDateTime(QDate(2026, 1, 8), QTime(15, 30)));
 
     click(w, "BitBtn3"); // answered No
     ASSERT_EQ(f.messages.shown().size(), 1u);
     EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Question);
-    EXPECT_EQ(f.messages.shown()[0].text, w.message(11));
+    EXPECT_EQ(f.messages.shown()[0].text, w->message(11));
     EXPECT_EQ(a.weekStart, oldStart);
 
     f.messages.setNextAnswer(true);
@@ -234,13 +194,13 @@ TEST(SettingsWindow, ChosenLanguageIsSavedAndBecomesTheCurrentLanguage)
     Fixture f;
     TestFolders::writeFile(f.folders.programFolder() + "system/lang_info.sys",
                            "English\teng\r\nDeutsch\tger\r\nRussian\trus\r\n");
-    TForm_settings &w = f.open();
+    TForm_settings *w = f.open();
     QListWidget *list = child<QListWidget>(w, "ListBox1");
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentRow(), 0);
-    showPage(w, 4);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(text(w, "Panel1"), "Don't forget to save changes!");
+    clickTab(w, "PageControl1", 4);
+    clickListRow(w, "ListBox1", 1);
+    EXPECT_EQ(labelText(w, "Panel1"), "Don't forget to save changes!");
     click(w, "BitBtn_stat");
     EXPECT_EQ(f.onDisk().interfaceLanguage, 1);
     EXPECT_EQ(f.ctx.language.currentLanguageName, "ger");
@@ -249,24 +209,24 @@ TEST(SettingsWindow, ChosenLanguageIsSavedAndBecomesTheCurrentLanguage)
 TEST(SettingsWindow, MissingLanguageListIsReportedAndSavesNoLanguage)
 {
     Fixture f;
-    TForm_settings &w = f.open(); // texts loaded while the list still exists
+    TForm_settings *w = f.open(); // texts loaded while the list still exists
     QFile::remove(f.folders.programFolder() + "system/lang_info.sys");
     f.messages.clear();
     click(w, "BitBtn1");
     ASSERT_FALSE(f.messages.shown().empty());
-    EXPECT_EQ(f.messages.shown()[0].text, w.message(13) + f.folders.programFolder() + "system/lang_info.sys");
+    EXPECT_EQ(f.messages.shown()[0].text, w->message(13) + f.folders.programFolder() + "system/lang_info.sys");
     EXPECT_EQ(child<QListWidget>(w, "ListBox1")->count(), 0);
-    w.storeSettings();
+    w->storeSettings();
     EXPECT_EQ(f.ctx.accounts.currentAccount()->interfaceLanguage, -1);
 }
 
 TEST(SettingsWindow, PictureChooserKeepsTheStoredFormOfThePath)
 {
     Fixture f;
-    TForm_settings &w = f.open();
-    w.setPictureChooser([] { return QStringLiteral("/home/ann/Pictures/sea.jpg"); });
-    w.Button1Click();
-    EXPECT_EQ(text(w, "Label4"), "sea.jpg");
+    TForm_settings *w = f.open();
+    w->setPictureChooser([] { return QStringLiteral("/home/ann/Pictures/sea.jpg"); });
+    w->Button1Click();
+    EXPECT_EQ(labelText(w, "Label4"), "sea.jpg");
     click(w, "BitBtn_stat");
     EXPECT_EQ(f.onDisk().backgroundPicture, "\\home\\ann\\Pictures\\sea.jpg");
 }

@@ -2,6 +2,7 @@
 #include "app/errortrap.h"
 #include "base/virtualclock.h"
 #include "mainwin/main_window.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
 
 #include <gtest/gtest.h>

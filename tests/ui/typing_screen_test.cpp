@@ -2,6 +2,8 @@
 #include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
 #include "base/virtualclock.h"
+#include "mainwin/hand_widget.h"
+#include "mainwin/keyboard_widget.h"
 #include "mainwin/keyboardpanel_widget.h"
 #include "mainwin/main_window.h"
 #include "mainwin/statisticspanel_widget.h"
@@ -9,9 +11,10 @@
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingpanel_widget.h"
 #include "mainwin/typingscreen_widget.h"
+#include "support/fakewindow.h"
 #include "support/testapp.h"
+#include "support/uidriver.h"
 
-#include <QDir>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -19,12 +22,11 @@
 #include <gtest/gtest.h>
 
 using namespace quindle;
+using namespace quindle::test;
 
 namespace {
 
-using test::FakeWindow;
-
-struct Screen : test::TestApp {
+struct Screen : TestApp {
     FakeWindow results;
     std::unique_ptr<TForm_main> main;
 
@@ -41,21 +43,11 @@ struct Screen : test::TestApp {
     void start(const QByteArray &text, SessionKind kind = SessionKind::Realization)
     {
         const QString path = folders.dataFolder() + "text.txt";
-        test::TestFolders::writeFile(path, text);
+        TestFolders::writeFile(path, text);
         ASSERT_TRUE(screen().startSession(path, kind));
     }
-    // Types with a fixed pause before each key, through real key events.
-    void type(const QString &keys, int msBefore = 200)
-    {
-        for (const QChar c : keys) {
-            clock.advance(msBefore);
-            if (c == '\n')
-                QTest::keyClick(screen().typingBox(), Qt::Key_Return);
-            else
-                QTest::keyClicks(screen().typingBox(), QString(c));
-        }
-    }
-    QString label(const char *name) { return main->findChild<QLabel *>(name)->text(); }
+    void type(const QString &keys, int msBefore = 200) { typeKeys(screen().typingBox(), keys, clock, msBefore); }
+    QString label(const char *name) { return labelText(main.get(), name); }
     std::vector<Printed_sym> &log() { return ctx.typing.session.keystrokeLog; }
 };
 
@@ -72,7 +64,7 @@ TEST(TypingScreen, AutomaticLineAdvanceLogsImplicitLineEndsAndHandsOver)
     ASSERT_EQ(s.log().size(), 4u);
     EXPECT_TRUE(s.log()[1].isMistype());
     EXPECT_EQ(s.log()[3], (Printed_sym{30, 0}));
-    EXPECT_EQ(s.main->findChild<TextLinesView *>("RichEdit1")->lineText(0), "cd");
+    EXPECT_EQ(child<TextLinesView>(s.main.get(), "RichEdit1")->lineText(0), "cd");
     s.type("cd");
     EXPECT_EQ(s.ctx.typing.session.typedSymbols, 4);
     EXPECT_EQ(s.label("Label_num_errors"), "1 + 0 = 1");
@@ -142,15 +134,51 @@ TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
     EXPECT_EQ(s.ctx.typing.session.typedSymbols, 4);
 }
 
-TEST(TypingScreen, LooksLikeATypingScreen)
+TEST(TypingScreen, AMistypeShowsOnEveryPanelAndThePanelsFitTheScreen)
 {
     Screen s(0);
     s.start("The quick brown fox jumps over the lazy dog.\r\nPack my box with five dozen liquor jugs.\r\n");
-    s.type("The quicj brown");
+    s.type("The quicj brown"); // j for k; every key after it misses the k as well
     s.clock.advance(3000);
-    const QString out = QDir::tempPath() + "/quindle-typing-screen.png";
-    s.main->grab().save(out);
-    EXPECT_TRUE(QFileInfo::exists(out));
+    TypingScreen &screen = s.screen();
+
+    EXPECT_EQ(screen.messageLine(), "You typed 'n' instead of 'k'.");
+    EXPECT_EQ(s.label("Panel8"), screen.messageLine());
+    EXPECT_EQ(s.label("Panel4"), "8 / 84");
+    auto *lines = child<TextLinesView>(s.main.get(), "RichEdit1");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->lineText(0), "The quick brown fox jumps over the lazy dog.");
+    EXPECT_EQ(lines->typedCount(), 8);
+    EXPECT_EQ(s.label("Label_num_errors"), "0 + 7 = 7");
+    EXPECT_EQ(s.label("Label_errors_common"), "no \\ \"k\"");
+    EXPECT_EQ(s.label("Label_accuracy"), "53.3%");
+    // The finger counters: all seven against the right middle finger's k.
+    for (int zone = 0; zone < 8; ++zone) {
+        const QByteArray counter = "Panel_" + QByteArray::number(zone);
+        EXPECT_EQ(s.label(counter.constData()), zone == 5 ? "7" : "0") << zone;
+    }
+
+    // The keyboard and the hands show the key still expected.
+    KeyboardWidget *keyboard = screen.keyboardPanel()->keyboard();
+    KeyboardWidget expected(keyboard->keyboardSize());
+    expected.highlightKey('k', LayoutEng);
+    ASSERT_TRUE(keyboard->keyFrameGeometry());
+    EXPECT_EQ(keyboard->keyFrameGeometry(), expected.keyFrameGeometry());
+    EXPECT_EQ(screen.rightHand()->caption(), "middle finger");
+    EXPECT_TRUE(screen.leftHand()->caption().isEmpty());
+
+    // Every panel lies inside the screen, clear of the others, with room for its texts.
+    const QList<QWidget *> panels = {screen.textPanel(), screen.statisticsPanel(), screen.keyboardPanel(),
+                                     screen.leftHand(), screen.rightHand()};
+    for (int i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(panels[i]->objectName().toStdString());
+        EXPECT_TRUE(panels[i]->isVisible());
+        EXPECT_TRUE(screen.rect().contains(panels[i]->geometry()));
+        EXPECT_EQ(layoutFaults(panels[i]), QStringList());
+        for (int j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
+                << panels[j]->objectName().toStdString();
+    }
 }
 
 TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
@@ -159,10 +187,10 @@ TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
     bool exited = false;
     s.main->setExitHandler([&] { exited = true; });
     s.ctx.accounts.currentAccount()->trainingCount = 41;
-    s.main->findChild<QAction *>("N_Exit")->trigger();
+    child<QAction>(s.main.get(), "N_Exit")->trigger();
     EXPECT_TRUE(exited);
     const auto stored = [&] {
-        return UserRecord::decode(test::TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
+        return UserRecord::decode(TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
     };
     EXPECT_EQ(stored(), 0);
     s.main->close();
@@ -175,13 +203,11 @@ TEST(MainWindow, ModeShapeOfAnOpenWindowDoesNothing)
     FakeWindow lesson;
     s.ctx.windows.add(WindowId::Lesson, &lesson);
     lesson.visible = true;
-    auto *shape = s.main->findChild<QAbstractButton *>("ShapeLesson");
-    ASSERT_TRUE(shape);
-    QTest::mouseClick(shape, Qt::LeftButton);
+    click(s.main.get(), "ShapeLesson");
     EXPECT_TRUE(s.sounds.played().isEmpty());
     EXPECT_EQ(lesson.shown, 0);
     lesson.visible = false;
-    QTest::mouseClick(shape, Qt::LeftButton);
+    click(s.main.get(), "ShapeLesson");
     EXPECT_EQ(s.sounds.played().size(), 1);
     EXPECT_EQ(lesson.shown, 1);
 }
@@ -190,9 +216,9 @@ TEST(MainWindow, StatusHintWidthFollowsItsLength)
 {
     Screen s(0);
     s.main->setStatusHint("Typing paused");
-    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 11 * 13 + 13);
+    EXPECT_EQ(child<QLabel>(s.main.get(), "StatusPanel4")->minimumWidth(), 11 * 13 + 13);
     s.main->setStatusHint("Replay is playing now, wait");
-    EXPECT_EQ(s.main->findChild<QLabel *>("StatusPanel4")->minimumWidth(), 9 * 27);
+    EXPECT_EQ(child<QLabel>(s.main.get(), "StatusPanel4")->minimumWidth(), 9 * 27);
 }
 
 TEST(TypingScreen, SpaceEndsLinesAndIsLoggedAsALineEnd)

@@ -92,7 +92,13 @@ const Evaluation *LessonResults::evaluate()
     e.drill = drill;
     e.lessonNumber = lessonIndex + 1;
     e.tryNumber = a->lessons[size_t(lessonIndex)].tries + 1;
-    e.statistics = m_ctx.typing.engine().statistics();
+    if (m_ctx.typing.engine().observed()) {
+        e.statistics = m_ctx.typing.engine().statistics();
+    } else {
+        // Nobody watched the session being typed: its figures are worked out here.
+        Mode_2 copy = s;
+        refreshStatistics(copy, m_ctx.typing.flags.textLayout, speedUnitOf(a), {}, e.statistics);
+    }
     e.time = elapsedText(s.elapsed);
     e.volume = QString::number(s.totalSymbols);
     const auto &f = s.fingerMistypes;
