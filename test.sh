@@ -35,4 +35,6 @@ for i in "${!orders[@]}"; do
     failed=1
   fi
 done
+# The sources follow the tree's .clang-format.
+bash ../scripts/check-format.sh || failed=1
 exit "$failed"

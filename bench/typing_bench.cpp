@@ -1,8 +1,8 @@
 // Cost of one keystroke through the typing engine for texts of 1 KB, 100 KB and 1 MB,
 // and the time to load a 1 MB text. The per-keystroke figures must not grow with
 // the size of the text.
-#include "accounts/userrecord.h"
 #include "accounts/accountpreferences.h"
+#include "accounts/userrecord.h"
 #include "base/messagesink.h"
 #include "base/virtualclock.h"
 #include "engine/mode2.h"
@@ -21,8 +21,7 @@
 using namespace quindle;
 using Clock_t = std::chrono::steady_clock;
 
-namespace
-{
+namespace {
 
 QByteArray makeText(qsizetype bytes)
 {

@@ -2,8 +2,8 @@
 // keyboard, hands, painting) offscreen, for texts of 1 KB, 100 KB and 1 MB; the time to
 // start a session on a 1 MB text; and the process's peak memory.
 #include "accounts/accountdefaults.h"
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/virtualclock.h"
 #include "mainwin/main_window.h"
 #include "mainwin/typingbox_widget.h"
@@ -114,20 +114,22 @@ int main(int argc, char **argv)
         for (int i = 0; i < keys; ++i, ++pos) {
             char c = text[pos];
             if (c == '\r') {
-                pos += 2;  // the line advances by itself
+                pos += 2; // the line advances by itself
                 c = text[pos];
             }
             clock.advance(150);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(QChar(c)));
             const auto k0 = Steady::now();
             QCoreApplication::sendEvent(main.typingScreen()->typingBox(), &press);
-            QCoreApplication::processEvents();  // the updates the key caused are painted
+            QCoreApplication::processEvents(); // the updates the key caused are painted
             costs.push_back(std::chrono::duration<double, std::micro>(Steady::now() - k0).count());
         }
         std::sort(costs.begin(), costs.end());
         std::printf("%-8s %14.1f %14.1f %16.1f\n",
-                    size >= 1024 * 1024 ? "1 MB" : size >= 100 * 1024 ? "100 KB" : "1 KB", costs[costs.size() / 2],
-                    costs[costs.size() * 99 / 100], startMs);
+                    size >= 1024 * 1024  ? "1 MB"
+                    : size >= 100 * 1024 ? "100 KB"
+                                         : "1 KB",
+                    costs[costs.size() / 2], costs[costs.size() * 99 / 100], startMs);
     }
     PaintMeter meter;
     if (qEnvironmentVariableIsSet("QUINDLE_BENCH_PAINTS")) {

@@ -9,10 +9,11 @@ if [ "${1:-}" = "--fix" ]; then
   "$format" -i "${files[@]}"
   exit 0
 fi
-if ! "$format" --dry-run --Werror "${files[@]}" 2> /tmp/quindle-format.$$; then
-  grep -o '^[^:]*\.\(cpp\|h\)' /tmp/quindle-format.$$ | sort -u | sed 's/^/not formatted: /'
-  rm -f /tmp/quindle-format.$$
+report="$(mktemp)"
+trap 'rm -f "$report"' EXIT
+if ! "$format" --dry-run --Werror "${files[@]}" 2>"$report"; then
+  grep -o '^[^:]*\.\(cpp\|h\)' "$report" | sort -u | sed 's/^/not formatted: /'
   echo "Run scripts/check-format.sh --fix" >&2
   exit 1
 fi
-rm -f /tmp/quindle-format.$$
+echo "every C++ file follows .clang-format"

@@ -16,8 +16,7 @@
 
 using namespace quindle;
 
-namespace
-{
+namespace {
 
 struct TileStyle {
     QColor accent;

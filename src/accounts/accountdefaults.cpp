@@ -6,8 +6,7 @@
 #include "base/storeddate.h"
 #include "keyboard/codepage.h"
 
-namespace quindle
-{
+namespace quindle {
 
 void newAccountDefaults(UserRecord &record, const QString &programFolder, const QDateTime &now)
 {

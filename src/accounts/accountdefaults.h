@@ -4,8 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace quindle
-{
+namespace quindle {
 
 struct UserRecord;
 

@@ -11,8 +11,7 @@
 
 #include <algorithm>
 
-namespace quindle
-{
+namespace quindle {
 
 QString AccountFigures::layoutNameOf(int layout)
 {

@@ -9,8 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace quindle
-{
+namespace quindle {
 
 struct UserRecord;
 struct ClockTime;

@@ -9,8 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace quindle
-{
+namespace quindle {
 
 AccountFolder::AccountFolder(const QString &dataFolder, const UserRecord &record)
     : AccountFolder(dataFolder, codepage::toUnicode(record.name, record.layout), record.layout)

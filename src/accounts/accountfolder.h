@@ -5,14 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace quindle
-{
+namespace quindle {
 
 struct UserRecord;
 
-class AccountFolder
-{
-  public:
+class AccountFolder {
+public:
     // `dataFolder` is a platform path ending in '/'.
     AccountFolder(const QString &dataFolder, const UserRecord &record);
     AccountFolder(const QString &dataFolder, const QString &name, int layout);
@@ -35,7 +33,7 @@ class AccountFolder
     // is no failure).
     QStringList removeArchive() const;
 
-  private:
+private:
     bool insideUsersFolder(const QString &path) const;
 
     QString m_usersFolder;

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace quindle
-{
+namespace quindle {
 
 static bool isDeviceName(const QString &name)
 {

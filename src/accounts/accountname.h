@@ -5,8 +5,7 @@
 
 #include <QString>
 
-namespace quindle
-{
+namespace quindle {
 
 // False for names with a path separator, "..", a leading dot, a control character,
 // one of : * ? " < > |, or a Windows device name (CON, NUL, COM1, ...) before the

@@ -16,7 +16,7 @@ struct AccountRemoval {
 
     bool removeArchive = true;
     bool removeAccount = true;
-    QString password;  // as typed; checked only when the account has one
+    QString password; // as typed; checked only when the account has one
 
     // False when the password is wrong (said, and nothing is removed): the window stays.
     // True otherwise; whatever could not be removed is said.

@@ -10,8 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace quindle
-{
+namespace quindle {
 
 AccountStore::AccountStore(const QString &dataFolder, MessageSink &messages)
     : m_dataFolder(dataFolder), m_messages(messages)

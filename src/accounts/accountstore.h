@@ -11,14 +11,12 @@
 #include <optional>
 #include <vector>
 
-namespace quindle
-{
+namespace quindle {
 
 class MessageSink;
 
-class AccountStore
-{
-  public:
+class AccountStore {
+public:
     // `dataFolder` is a platform path ending in '/'.
     AccountStore(const QString &dataFolder, MessageSink &messages);
 
@@ -66,7 +64,7 @@ class AccountStore
     bool openForTraining() const { return m_openForTraining; }
     void setOpenForTraining(bool training) { m_openForTraining = training; }
 
-  private:
+private:
     // Nothing when the file exists but cannot be read; empty when it is missing.
     std::optional<std::vector<UserRecord>> readFile() const;
     bool writeFile(const std::vector<UserRecord> &records) const;

@@ -5,19 +5,18 @@
 
 #include <QPushButton>
 
+#include "accounts/appcontext.h"
 #include "accounts/del_window.h"
 #include "accounts/new_window.h"
 #include "accounts/pass_window.h"
 #include "accounts/planweek.h"
 #include "accounts/user_window.h"
-#include "accounts/appcontext.h"
 #include "base/windowhandle_widget.h"
 #include "lang/formtexts.h"
 
 #include <QPalette>
 
-namespace quindle
-{
+namespace quindle {
 
 void registerAccountWindows(AppContext &ctx)
 {
@@ -44,7 +43,10 @@ bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, WindowT
                       });
 }
 
-QColor colorFromRef(quint32 ref) { return storedColour(ref); }
+QColor colorFromRef(quint32 ref)
+{
+    return storedColour(ref);
+}
 
 QPushButton *slotButton(WindowTextOrder order, const char *name, QWidget *parent)
 {

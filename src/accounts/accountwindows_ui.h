@@ -14,8 +14,7 @@
 class QPushButton;
 class QWidget;
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 class FormTexts;
@@ -37,6 +36,5 @@ int accountLanguageId(AppContext &ctx);
 // A stored colour (0x00BBGGRR; system colours have the top bit set).
 QColor colorFromRef(quint32 ref);
 void setTextColor(QWidget *w, const QColor &color);
-
 
 } // namespace quindle

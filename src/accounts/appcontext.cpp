@@ -7,15 +7,9 @@
 namespace quindle {
 
 AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
-    : clock(s.clock),
-      messages(s.messages),
-      shell(s.shell),
-      programFolder(folders.programFolder),
-      dataFolder(folders.dataFolder),
-      firstRun(folders.firstRun),
-      accounts(folders.dataFolder, s.messages),
-      sounds(folders.programFolder, s.sounds),
-      typing(s.clock, s.messages, folders.programFolder)
+    : clock(s.clock), messages(s.messages), shell(s.shell), programFolder(folders.programFolder),
+      dataFolder(folders.dataFolder), firstRun(folders.firstRun), accounts(folders.dataFolder, s.messages),
+      sounds(folders.programFolder, s.sounds), typing(s.clock, s.messages, folders.programFolder)
 {
 }
 

@@ -41,8 +41,8 @@ public:
     MessageSink &messages;
     ShellOpener &shell;
 
-    const QString programFolder;  // platform path ending in '/'
-    const QString dataFolder;     // platform path ending in '/'
+    const QString programFolder; // platform path ending in '/'
+    const QString dataFolder;    // platform path ending in '/'
     const bool firstRun;
     LanguageState language;
 

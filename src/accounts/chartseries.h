@@ -6,8 +6,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace quindle
-{
+namespace quindle {
 
 struct ChartSeries {
     static constexpr quint32 kRed = 0x0000FF;

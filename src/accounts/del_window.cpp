@@ -3,8 +3,8 @@
 #include "accounts/accountremoval.h"
 
 #include "accounts/accountfolder.h"
-#include "accounts/password.h"
 #include "accounts/appcontext.h"
+#include "accounts/password.h"
 #include "keyboard/codepage.h"
 #include "lang/controltexts_ui.h"
 
@@ -17,8 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace quindle
-{
+namespace quindle {
 
 const std::vector<WindowText> &TForm_del::textSlots()
 {
@@ -125,7 +124,8 @@ void TForm_del::BitBtn1Click()
     removal.removeArchive = m_removeArchive->isChecked();
     removal.removeAccount = m_removeAccount->isChecked();
     removal.password = m_password->text();
-    if (!removal.run(m_ctx.accounts, m_ctx.messages, [this](int n) { return message(n); }, m_ctx.dataFolder))
+    if (!removal.run(
+            m_ctx.accounts, m_ctx.messages, [this](int n) { return message(n); }, m_ctx.dataFolder))
         return;
     hide();
     m_ctx.windows.show(WindowId::Accounts);

@@ -13,15 +13,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 
-class TForm_del final : public QWidget
-{
+class TForm_del final : public QWidget {
     Q_OBJECT
-  public:
+public:
     // Numbers of the window's messages.
     enum Message { MsgNames = 2, MsgCaption = 3 };
 
@@ -34,12 +32,12 @@ class TForm_del final : public QWidget
     void BitBtn1Click();
     void BitBtn2Click();
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
     // Closing the window from its frame is Cancel.
     void closeEvent(QCloseEvent *e) override;
 
-  private:
+private:
     AppContext &m_ctx;
     FormTexts m_texts{5};
     QLabel *m_account = nullptr, *m_passwordLabel = nullptr;

@@ -2,11 +2,9 @@
 
 #include "keyboard/layouts.h"
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 // Rows: lessons 1-21; columns: LayoutId eng, dvo, aze, rus, uk, ger.
 constexpr int kCounts[kCourseLessons][kLayoutCount] = {
     {4, 4, 4, 4, 4, 4}, {5, 4, 4, 4, 5, 4}, {4, 4, 2, 3, 4, 2}, {2, 3, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2},

@@ -2,8 +2,7 @@
 // How many keys each lesson of the course introduces, per layout: the account window
 // counts the symbols mastered from them and the lesson window the symbols learned.
 
-namespace quindle
-{
+namespace quindle {
 
 constexpr int kCourseLessons = 21;
 

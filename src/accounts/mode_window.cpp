@@ -24,11 +24,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 using CT = TextKind;
 
@@ -306,8 +304,8 @@ void TForm_mode::showMode()
     }
     // The description is a rich-text document of the interface language; the message
     // list holds the same text for a language that ships no document.
-    const QString doc = documentPath(QString::fromLatin1(ModeMenu::modes()[size_t(i)].descriptionFile), m_ctx.programFolder,
-                                     m_ctx.language);
+    const QString doc = documentPath(QString::fromLatin1(ModeMenu::modes()[size_t(i)].descriptionFile),
+                                     m_ctx.programFolder, m_ctx.language);
     if (!loadRichTextInto(m_description, doc))
         m_description->setPlainText(m_texts.message(ModeMenu::descriptionMessage(i)));
     m_ctx.status->setStatusPanel(3, m_texts.message(ModeMenu::chooseStatusMessage(i)));

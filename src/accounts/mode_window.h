@@ -3,9 +3,9 @@
 // on to the settings and back to the accounts, and for plan accounts the plan panel
 // with its one-second plan clock.
 
+#include "accounts/appcontext.h"
 #include "accounts/modemenu.h"
 #include "accounts/planclock.h"
-#include "accounts/appcontext.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>
@@ -19,16 +19,14 @@ class QPushButton;
 class QTextEdit;
 class QToolButton;
 
-namespace quindle
-{
+namespace quindle {
 
 class ModePictureWidget;
 class PlanBarChart;
 
-class TForm_mode final : public QWidget
-{
+class TForm_mode final : public QWidget {
     Q_OBJECT
-  public:
+public:
     static constexpr int kWindowNumber = 6;
     static constexpr int kControlTexts = 46;
 
@@ -51,12 +49,12 @@ class TForm_mode final : public QWidget
     void Timer1Timer();
     void FormActivate();
 
-  protected:
+protected:
     void showEvent(QShowEvent *) override;
     void hideEvent(QHideEvent *) override;
     bool event(QEvent *e) override;
 
-  private:
+private:
     void buildControls();
     QWidget *buildPlanPanel();
     void loadTexts();

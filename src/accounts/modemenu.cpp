@@ -3,8 +3,7 @@
 #include "accounts/accountstore.h"
 #include "accounts/planweek.h"
 
-namespace quindle
-{
+namespace quindle {
 
 const std::array<ModeMenu::Mode, ModeMenu::kModes> &ModeMenu::modes()
 {

@@ -7,14 +7,12 @@
 #include <QString>
 #include <array>
 
-namespace quindle
-{
+namespace quindle {
 
 class AccountStore;
 
-class ModeMenu
-{
-  public:
+class ModeMenu {
+public:
     static constexpr int kModes = 6;
 
     struct Mode {
@@ -44,7 +42,7 @@ class ModeMenu
     // A plan account whose week is over sees the last week's results first.
     static Opening openingFor(const AccountStore &accounts, const QDateTime &now);
 
-  private:
+private:
     int m_selected = 0;
 };
 

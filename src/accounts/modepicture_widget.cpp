@@ -4,11 +4,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 void keycap(QPainter &p, const QRectF &r, const QString &label, const QColor &ink)
 {

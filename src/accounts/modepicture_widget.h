@@ -4,21 +4,19 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace quindle
-{
+namespace quindle {
 
-class ModePictureWidget final : public QWidget
-{
+class ModePictureWidget final : public QWidget {
     Q_OBJECT
-  public:
+public:
     ModePictureWidget(int mode, QWidget *parent = nullptr);
     static QPixmap pixmap(int mode, int size);
     QSize sizeHint() const override { return {150, 150}; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *) override;
 
-  private:
+private:
     int m_mode;
 };
 

@@ -2,21 +2,18 @@
 
 #include "base/windowhandle_widget.h"
 
+#include "accounts/appcontext.h"
 #include "accounts/mode_window.h"
 #include "accounts/modemenu.h"
 #include "accounts/userrecord.h"
 #include "accounts/week_window.h"
-#include "accounts/appcontext.h"
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
-class ModeMenuHandle final : public WindowHandle
-{
-  public:
+class ModeMenuHandle final : public WindowHandle {
+public:
     explicit ModeMenuHandle(AppContext &ctx) : m_ctx(ctx), m_menu(std::make_unique<TForm_mode>(ctx)) {}
     void showWindow() override
     {
@@ -38,21 +35,20 @@ class ModeMenuHandle final : public WindowHandle
     void hideWindow() override { m_menu->hide(); }
     bool isWindowShown() const override { return m_menu->isVisible(); }
 
-  private:
+private:
     AppContext &m_ctx;
     std::unique_ptr<TForm_mode> m_menu;
     bool m_placed = false;
 };
 
-class WeekReportHandle final : public WindowHandle
-{
-  public:
+class WeekReportHandle final : public WindowHandle {
+public:
     explicit WeekReportHandle(AppContext &ctx) : m_report(std::make_unique<TForm_week>(ctx)) {}
     void showWindow() override { m_report->showWeekReport(); }
     void hideWindow() override { m_report->hide(); }
     bool isWindowShown() const override { return m_report->isVisible(); }
 
-  private:
+private:
     std::unique_ptr<TForm_week> m_report;
 };
 

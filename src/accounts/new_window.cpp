@@ -22,8 +22,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace quindle
-{
+namespace quindle {
 
 using W = NewAccountWizard;
 
@@ -327,7 +326,8 @@ void TForm_new::showStep()
 
 void TForm_new::loadExplanation()
 {
-    if (!loadRichTextInto(m_explanation, W::stepExplanationPath(m_ctx.programFolder, m_languageFolder, m_wizard.step())))
+    if (!loadRichTextInto(m_explanation,
+                          W::stepExplanationPath(m_ctx.programFolder, m_languageFolder, m_wizard.step())))
         m_explanation->clear();
     // Without an explanation the step takes the whole window.
     m_explanation->setVisible(!m_explanation->toPlainText().isEmpty());
@@ -463,8 +463,9 @@ void TForm_new::BitBtn1Click()
     c.accuracyPosition = m_accuracy->value();
     c.planPosition = m_plan->value();
     c.languagePosition = language;
-    if (!W::createAccount(c, m_ctx.accounts, m_ctx.messages, [this](int n) { return message(n); }, m_ctx.programFolder,
-                          m_ctx.dataFolder, m_ctx.clock.now()))
+    if (!W::createAccount(
+            c, m_ctx.accounts, m_ctx.messages, [this](int n) { return message(n); }, m_ctx.programFolder,
+            m_ctx.dataFolder, m_ctx.clock.now()))
         return;
     hide();
     m_timer->stop();

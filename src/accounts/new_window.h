@@ -20,16 +20,14 @@ class QRadioButton;
 class QSlider;
 class QTextEdit;
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 class Timer;
 
-class TForm_new final : public QWidget
-{
+class TForm_new final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TForm_new(AppContext &ctx, QWidget *parent = nullptr);
     ~TForm_new() override;
 
@@ -51,12 +49,12 @@ class TForm_new final : public QWidget
     void BitBtn2Click();
     void Timer1Timer();
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
     // Closing the window from its frame is Cancel.
     void closeEvent(QCloseEvent *e) override;
 
-  private:
+private:
     QWidget *buildStep1();
     QWidget *buildStep2();
     QWidget *buildStep3();

@@ -17,8 +17,7 @@
 
 #include <algorithm>
 
-namespace quindle
-{
+namespace quindle {
 
 int NewAccountWizard::layoutAt(int position)
 {

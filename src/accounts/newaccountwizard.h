@@ -13,15 +13,13 @@
 #include <optional>
 #include <vector>
 
-namespace quindle
-{
+namespace quindle {
 
 class AccountStore;
 class MessageSink;
 
-class NewAccountWizard
-{
-  public:
+class NewAccountWizard {
+public:
     // Numbers of the wizard's messages.
     enum Message {
         MsgNoLanguage = 0,
@@ -121,7 +119,7 @@ class NewAccountWizard
     // The demonstration line after one more tick.
     QString nextDemoText(const QString &text);
 
-  private:
+private:
     int m_step = 1;
     int m_demoPosition = 1;
 };

@@ -1,7 +1,7 @@
 #include "accounts/pass_window.h"
 
-#include "accounts/password.h"
 #include "accounts/appcontext.h"
+#include "accounts/password.h"
 #include "base/clock.h"
 #include "base/windowhandle_widget.h"
 #include "keyboard/codepage.h"
@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace quindle
-{
+namespace quindle {
 
 const std::vector<WindowText> &TForm_pass::textSlots()
 {

@@ -11,16 +11,14 @@
 
 class QLineEdit;
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 class Timer;
 
-class TForm_pass final : public QWidget
-{
+class TForm_pass final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TForm_pass(AppContext &ctx, QWidget *parent = nullptr);
     ~TForm_pass() override;
 
@@ -32,10 +30,10 @@ class TForm_pass final : public QWidget
     void BitBtn1Click();
     void BitBtn2Click();
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
 
-  private:
+private:
     void checkEntered();
     void openAccount();
 

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace quindle
-{
+namespace quindle {
 
 bool credentialsFit(const QByteArray &name, const QByteArray &password)
 {

@@ -7,8 +7,7 @@
 #include <QByteArray>
 #include <optional>
 
-namespace quindle
-{
+namespace quindle {
 
 // Name and password share the buffer with at least one terminating zero.
 constexpr int kDigestBufferSize = 50;

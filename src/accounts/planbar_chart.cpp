@@ -2,8 +2,7 @@
 
 #include <QtCharts/QValueAxis>
 
-namespace quindle
-{
+namespace quindle {
 
 PlanBarChart::PlanBarChart(const QString &title, QWidget *parent) : QChartView(parent)
 {

@@ -11,23 +11,20 @@ class QBarCategoryAxis;
 class QStackedBarSeries;
 class QValueAxis;
 
-namespace quindle
-{
+namespace quindle {
 
-class PlanBarChart final : public QChartView
-{
+class PlanBarChart final : public QChartView {
     Q_OBJECT
-  public:
+public:
     explicit PlanBarChart(const QString &title, QWidget *parent = nullptr);
     void setTitle(const QString &title);
     void setSeries(const ChartSeries &series);
     const ChartSeries &series() const { return m_series; }
     double axisMax() const;
 
-  private:
+private:
     ChartSeries m_series;
     ColouredBars m_bars;
 };
-
 
 } // namespace quindle

@@ -4,8 +4,7 @@
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
 
-namespace quindle
-{
+namespace quindle {
 
 PlanClock::PlanClock(Clock &clock, AccountStore &accounts) : m_accounts(accounts), m_timer(clock.createTimer())
 {

@@ -9,15 +9,13 @@
 #include <functional>
 #include <memory>
 
-namespace quindle
-{
+namespace quindle {
 
 class AccountStore;
 struct UserRecord;
 
-class PlanClock
-{
-  public:
+class PlanClock {
+public:
     static constexpr int kIntervalMs = 1000;
 
     PlanClock(Clock &clock, AccountStore &accounts);
@@ -38,7 +36,7 @@ class PlanClock
 
     void tick();
 
-  private:
+private:
     bool hasWork() const;
 
     AccountStore &m_accounts;

@@ -11,11 +11,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace quindle::plan
-{
+namespace quindle::plan {
 
-namespace
-{
+namespace {
 
 QString printf1(const char *format, double value)
 {

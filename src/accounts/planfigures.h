@@ -9,15 +9,13 @@
 #include <QDateTime>
 #include <QString>
 
-namespace quindle
-{
+namespace quindle {
 
 struct UserRecord;
 struct DayStat;
 class AccountStore;
 
-namespace plan
-{
+namespace plan {
 
 // weeklyPlanMinutes as hours, minutes and seconds, hours not carried into days. A
 // negative plan counts as none.

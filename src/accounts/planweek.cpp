@@ -2,11 +2,9 @@
 
 #include "accounts/userrecord.h"
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 // Clearing a stored duration zeroes its first eight integers; the ninth is left as it is.
 void clearClock(ClockTime &t)
 {

@@ -4,8 +4,7 @@
 
 #include <QDateTime>
 
-namespace quindle
-{
+namespace quindle {
 
 struct UserRecord;
 

@@ -1,9 +1,9 @@
 #include "accounts/saverecord.h"
 
-#include "base/logging.h"
 #include "accounts/accountpreferences.h"
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
+#include "base/logging.h"
 #include "engine/mode2.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"

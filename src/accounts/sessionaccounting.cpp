@@ -4,8 +4,7 @@
 #include "accounts/userrecord.h"
 #include "engine/mode2.h"
 
-namespace quindle
-{
+namespace quindle {
 
 void accumulateIntoAccount(UserRecord &account, int planDay, const Mode_2 &session)
 {

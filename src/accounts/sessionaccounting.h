@@ -1,8 +1,7 @@
 #pragma once
 // What a finished typing session adds to its account.
 
-namespace quindle
-{
+namespace quindle {
 
 struct Mode_2;
 struct StoredDate;

@@ -1,7 +1,6 @@
 #include "accounts/storelock.h"
 
-namespace quindle
-{
+namespace quindle {
 
 StoreLock::StoreLock(const QString &dataFolder) : m_path(dataFolder + QStringLiteral("users.lock")), m_lock(m_path) {}
 

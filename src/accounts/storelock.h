@@ -6,12 +6,10 @@
 #include <QLockFile>
 #include <QString>
 
-namespace quindle
-{
+namespace quindle {
 
-class StoreLock
-{
-  public:
+class StoreLock {
+public:
     // `dataFolder` is a platform path ending in '/'.
     explicit StoreLock(const QString &dataFolder);
 
@@ -21,7 +19,7 @@ class StoreLock
     bool isLocked() const { return m_lock.isLocked(); }
     QString lockFilePath() const { return m_path; }
 
-  private:
+private:
     QString m_path;
     QLockFile m_lock;
 };

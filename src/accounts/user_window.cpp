@@ -1,8 +1,8 @@
 #include "accounts/user_window.h"
 
+#include "accounts/appcontext.h"
 #include "accounts/planweek.h"
 #include "accounts/userrecord.h"
-#include "accounts/appcontext.h"
 #include "base/windowhandle_widget.h"
 #include "keyboard/codepage.h"
 #include "lang/controltexts_ui.h"
@@ -27,11 +27,9 @@
 #include <QValueAxis>
 #include <algorithm>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 // Labels that show the account's own data take its personal colour.
 const char *const kValueLabels[] = {"Label_name",      "Label_run",
                                     "Label_lang",      "Label_reg",

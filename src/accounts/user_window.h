@@ -19,15 +19,13 @@ class QTableWidget;
 class QChart;
 class QChartView;
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 
-class TForm_user final : public QWidget
-{
+class TForm_user final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TForm_user(AppContext &ctx, QWidget *parent = nullptr);
 
     static const std::vector<WindowText> &textSlots();
@@ -44,10 +42,10 @@ class TForm_user final : public QWidget
     void BitBtn_exitClick();
     void PageControl1Change(int page);
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
 
-  private:
+private:
     void buildPages();
     void showNoAccounts();
     void showDetails();

@@ -2,11 +2,9 @@
 
 #include "base/bytecodec.h"
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 constexpr qsizetype kDaysAt = 172;
 constexpr qsizetype kLessonsAt = 800;
 constexpr qsizetype kExamsAt = 4664;

@@ -9,8 +9,7 @@
 #include <QByteArrayView>
 #include <array>
 
-namespace quindle
-{
+namespace quindle {
 
 class ByteReader;
 class ByteWriter;

@@ -17,11 +17,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 using CT = TextKind;
 

@@ -2,8 +2,8 @@
 // The last-week results: shown instead of the mode menu when a plan account's week is
 // over. Showing it sums the finished week up and starts the next one at once.
 
-#include "accounts/weekreport.h"
 #include "accounts/appcontext.h"
+#include "accounts/weekreport.h"
 #include "lang/formtexts.h"
 
 #include <QWidget>
@@ -13,15 +13,13 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-namespace quindle
-{
+namespace quindle {
 
 class PlanBarChart;
 
-class TForm_week final : public QWidget
-{
+class TForm_week final : public QWidget {
     Q_OBJECT
-  public:
+public:
     static constexpr int kWindowNumber = 15;
     static constexpr int kControlTexts = 35;
 
@@ -35,7 +33,7 @@ class TForm_week final : public QWidget
 
     void BitBtn3Click(); // New Week
 
-  private:
+private:
     void buildControls();
     void loadTexts();
     void fill();

@@ -8,11 +8,9 @@
 
 #include <cstdio>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 QString launchText(qint32 count, qint64 total)
 {

@@ -10,8 +10,7 @@
 #include <QString>
 #include <array>
 
-namespace quindle
-{
+namespace quindle {
 
 struct UserRecord;
 class AccountStore;

@@ -7,7 +7,8 @@ namespace quindle {
 
 // What the user sees when an error escapes an event handler: the error itself, then
 // the offer to tell the maker (Yes opens the forum). The program keeps running.
-inline void reportEscapedError(const QString &what, MessageSink &messages, ShellOpener &shell, const SiteAddresses &sites)
+inline void reportEscapedError(const QString &what, MessageSink &messages, ShellOpener &shell,
+                               const SiteAddresses &sites)
 {
     messages.error(what);
     if (messages.question(QStringLiteral("Please, tell Vandrell about this problem.")))

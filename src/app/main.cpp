@@ -1,24 +1,24 @@
 // Quindle PRO: the program's entry.
+#include "accounts/appcontext.h"
 #include "accounts/storelock.h"
 #include "app/application_ui.h"
-#include "accounts/appcontext.h"
-#include "base/desktopshell_ui.h"
 #include "app/errortrap.h"
+#include "app/modeobjects.h"
+#include "app/windows_ui.h"
+#include "base/desktopshell_ui.h"
 #include "base/message_dialog.h"
 #include "base/qtsound_player.h"
 #include "base/startup.h"
 #include "base/systemclock.h"
 #include "base/windowhandle_widget.h"
-#include "app/modeobjects.h"
-#include "app/windows_ui.h"
 #include "extras/advert_window.h"
 #include "lang/languagefiles.h"
 #include "mainwin/main_window.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <clocale>
 #include <cstdlib>
-#include <QStandardPaths>
 
 using namespace quindle;
 

@@ -1,8 +1,8 @@
 #include "app/windows_ui.h"
 
 #include "accounts/accountwindows_ui.h"
-#include "accounts/modewindows_ui.h"
 #include "accounts/appcontext.h"
+#include "accounts/modewindows_ui.h"
 #include "app/modeobjects.h"
 #include "extras/settingswindows_ui.h"
 #include "mainwin/helpwindows_ui.h"

@@ -14,7 +14,7 @@ public:
     virtual ~Timer() = default;
     // Single-shot timers fire once; repeating ones every interval until stopped.
     virtual void start(int intervalMs) = 0;
-    virtual void start() = 0;  // with the last interval
+    virtual void start() = 0; // with the last interval
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
     virtual int interval() const = 0;

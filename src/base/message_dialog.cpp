@@ -5,12 +5,24 @@
 
 namespace quindle {
 
-static QWidget *owner() { return QApplication::activeWindow(); }
-static QString title() { return QApplication::applicationDisplayName(); }
+static QWidget *owner()
+{
+    return QApplication::activeWindow();
+}
+static QString title()
+{
+    return QApplication::applicationDisplayName();
+}
 
-void QtMessageSink::information(const QString &text) { QMessageBox::information(owner(), title(), text); }
+void QtMessageSink::information(const QString &text)
+{
+    QMessageBox::information(owner(), title(), text);
+}
 
-void QtMessageSink::warning(const QString &text) { QMessageBox::warning(owner(), title(), text); }
+void QtMessageSink::warning(const QString &text)
+{
+    QMessageBox::warning(owner(), title(), text);
+}
 
 bool QtMessageSink::question(const QString &text)
 {
@@ -18,8 +30,14 @@ bool QtMessageSink::question(const QString &text)
            QMessageBox::Yes;
 }
 
-void QtMessageSink::error(const QString &text) { QMessageBox::critical(owner(), title(), text); }
+void QtMessageSink::error(const QString &text)
+{
+    QMessageBox::critical(owner(), title(), text);
+}
 
-void QtMessageSink::beep() { QApplication::beep(); }
+void QtMessageSink::beep()
+{
+    QApplication::beep();
+}
 
 } // namespace quindle

@@ -24,6 +24,9 @@ inline QString storedPath(const QString &native)
 }
 
 // root (ending in a separator) + relative pattern, in platform form.
-inline QString joinPath(const QString &root, const QString &relative) { return fsPath(root + relative); }
+inline QString joinPath(const QString &root, const QString &relative)
+{
+    return fsPath(root + relative);
+}
 
 } // namespace quindle

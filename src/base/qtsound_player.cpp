@@ -9,7 +9,10 @@ namespace quindle {
 
 QtSoundPlayer::QtSoundPlayer() = default;
 
-QtSoundPlayer::~QtSoundPlayer() { qDeleteAll(m_effects); }
+QtSoundPlayer::~QtSoundPlayer()
+{
+    qDeleteAll(m_effects);
+}
 
 bool QtSoundPlayer::hasOutput()
 {

@@ -24,7 +24,7 @@ private:
 
     QHash<QString, QSoundEffect *> m_effects;
     QSoundEffect *m_current = nullptr;
-    int m_hasOutput = -1;  // unknown until the first sound
+    int m_hasOutput = -1; // unknown until the first sound
 };
 
 } // namespace quindle

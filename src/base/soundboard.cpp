@@ -7,8 +7,7 @@
 
 namespace quindle {
 
-SoundBoard::SoundBoard(const QString &programFolder, SoundSink &sink)
-    : m_sink(sink)
+SoundBoard::SoundBoard(const QString &programFolder, SoundSink &sink) : m_sink(sink)
 {
     const auto set = [&](SoundCode code, const char *relative) {
         m_paths[size_t(code)] = joinPath(programFolder, QString::fromLatin1(relative));

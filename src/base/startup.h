@@ -7,8 +7,8 @@
 namespace quindle {
 
 struct StartupFolders {
-    QString programFolder;  // the working directory at start, ending in '/'
-    QString dataFolder;     // <per-user local data folder>/Quindle PRO/
+    QString programFolder; // the working directory at start, ending in '/'
+    QString dataFolder;    // <per-user local data folder>/Quindle PRO/
     bool firstRun = false;
 };
 
@@ -25,6 +25,9 @@ enum class FirstWindow { Tour, Tips, Accounts };
 FirstWindow chooseFirstWindow(bool firstRun, const QString &dataFolder);
 
 // Screens below 120 logical pixels per inch get the low-resolution warning.
-constexpr bool needsLowResolutionWarning(double logicalDpi) { return logicalDpi < 120.0; }
+constexpr bool needsLowResolutionWarning(double logicalDpi)
+{
+    return logicalDpi < 120.0;
+}
 
 } // namespace quindle

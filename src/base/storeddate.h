@@ -15,10 +15,10 @@ struct StoredDate {
     qint32 min = 0;
     qint32 hour = 0;
     qint32 mday = 0;
-    qint32 mon = 0;   // 0-11
-    qint32 year = 0;  // years since 1900
-    qint32 wday = 0;  // 0 = Sunday
-    qint32 yday = 0;  // 0-365
+    qint32 mon = 0;  // 0-11
+    qint32 year = 0; // years since 1900
+    qint32 wday = 0; // 0 = Sunday
+    qint32 yday = 0; // 0-365
     qint32 isdst = 0;
 
     static constexpr int kSize = 36;

@@ -26,12 +26,24 @@ private:
 
 } // namespace
 
-SystemClock::SystemClock() { m_elapsed.start(); }
+SystemClock::SystemClock()
+{
+    m_elapsed.start();
+}
 
-quint32 SystemClock::tickMs() const { return quint32(m_elapsed.elapsed()); }
+quint32 SystemClock::tickMs() const
+{
+    return quint32(m_elapsed.elapsed());
+}
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
 
-std::unique_ptr<Timer> SystemClock::createTimer() { return std::make_unique<QtTimer>(); }
+std::unique_ptr<Timer> SystemClock::createTimer()
+{
+    return std::make_unique<QtTimer>();
+}
 
 } // namespace quindle

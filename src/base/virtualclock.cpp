@@ -51,7 +51,10 @@ public:
     quint64 m_sequence = 0;
 };
 
-VirtualClock::VirtualClock(quint32 startTick, QDateTime startTime) : m_tick(startTick), m_startTime(std::move(startTime)) {}
+VirtualClock::VirtualClock(quint32 startTick, QDateTime startTime)
+    : m_tick(startTick), m_startTime(std::move(startTime))
+{
+}
 
 VirtualClock::~VirtualClock()
 {
@@ -115,7 +118,10 @@ qint64 VirtualClock::runUntilIdle(qint64 limitMs)
     return m_elapsed - start;
 }
 
-void VirtualClock::setNow(const QDateTime &t) { m_startTime = t.addMSecs(-m_elapsed); }
+void VirtualClock::setNow(const QDateTime &t)
+{
+    m_startTime = t.addMSecs(-m_elapsed);
+}
 
 int VirtualClock::activeTimers() const
 {

@@ -16,9 +16,9 @@ namespace quindle {
 enum class WindowId {
     Main,
     Splash,
-    Accounts,        // account selection
-    Tips,            // tip of the day
-    Tour,            // introduction tour
+    Accounts, // account selection
+    Tips,     // tip of the day
+    Tour,     // introduction tour
     NewAccount,
     DeleteAccount,
     Password,

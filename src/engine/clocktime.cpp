@@ -8,12 +8,30 @@ namespace quindle {
 
 void ClockTime::normalise()
 {
-    while (seconds >= 60) { seconds -= 60; ++minutes; }
-    while (minutes >= 60) { minutes -= 60; ++hours; }
-    while (hours >= 24) { hours -= 24; ++days; }
-    while (seconds < 0) { seconds += 60; --minutes; }
-    while (minutes < 0) { minutes += 60; --hours; }
-    while (hours < 0) { hours += 24; --days; }
+    while (seconds >= 60) {
+        seconds -= 60;
+        ++minutes;
+    }
+    while (minutes >= 60) {
+        minutes -= 60;
+        ++hours;
+    }
+    while (hours >= 24) {
+        hours -= 24;
+        ++days;
+    }
+    while (seconds < 0) {
+        seconds += 60;
+        --minutes;
+    }
+    while (minutes < 0) {
+        minutes += 60;
+        --hours;
+    }
+    while (hours < 0) {
+        hours += 24;
+        --days;
+    }
 }
 
 void ClockTime::add(const ClockTime &o)

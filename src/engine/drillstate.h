@@ -1,8 +1,7 @@
 #pragma once
 #include <QByteArray>
 
-namespace quindle
-{
+namespace quindle {
 
 // The single-symbol drill: lesson part 2 types line 0 of its text (pos 1-based),
 // exam part 1 types the exam's symbol string (pos 0-based). Set up by the caller.

@@ -10,11 +10,11 @@ namespace quindle {
 enum class LibraryTarget { ExtremeTyping, TypingTest };
 
 struct MainRunState {
-    bool archiveReplay = false;  // the replay was started from the records archive
-    bool lessonReplay = false;   // ... from the lesson window
-    bool examReplay = false;     // ... from the exam menu
-    bool resultsReplay = false;  // ... from a results window
-    bool tourRunning = false;    // the introduction tour drives the windows
+    bool archiveReplay = false; // the replay was started from the records archive
+    bool lessonReplay = false;  // ... from the lesson window
+    bool examReplay = false;    // ... from the exam menu
+    bool resultsReplay = false; // ... from a results window
+    bool tourRunning = false;   // the introduction tour drives the windows
     bool tourStartedByUser = false;
     bool evaluateResults = true; // the results window grades the session it receives
     QString currentTextName;     // relative stored path, or absolute in Typing tests

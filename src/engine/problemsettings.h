@@ -12,13 +12,13 @@ struct ProblemSettings {
     static constexpr int kSymbolsSize = 100;
     static constexpr int kTrailerSize = kBlockSize + 2 * kSymbolsSize;
 
-    QByteArray separators;  // at most 4 of "," "." ";" ":", in that order
+    QByteArray separators; // at most 4 of "," "." ";" ":", in that order
     qint32 separatorCount = 0;
     qint32 wordMin = 0;
     qint32 wordMax = 0;
-    qint32 volume = 0;         // symbols
-    qint32 concentration = 0;  // percent of problem symbols; 0 = problem symbols off
-    QByteArray accompanying;   // at most 99 bytes are stored
+    qint32 volume = 0;        // symbols
+    qint32 concentration = 0; // percent of problem symbols; 0 = problem symbols off
+    QByteArray accompanying;  // at most 99 bytes are stored
     QByteArray problem;
 
     // The trailer: settings block, then problem, then accompanying symbols.

@@ -85,7 +85,8 @@ std::optional<RecordFile> readRecordFile(const QString &path, QString *error)
 
     const qint64 size = file.size();
     if (size < RecordHeader::kSize)
-        return failed(QStringLiteral("too short for a record header (%1 of %2 bytes)").arg(size).arg(RecordHeader::kSize));
+        return failed(
+            QStringLiteral("too short for a record header (%1 of %2 bytes)").arg(size).arg(RecordHeader::kSize));
 
     const QByteArray headerBytes = file.read(RecordHeader::kSize);
     if (headerBytes.size() != RecordHeader::kSize)

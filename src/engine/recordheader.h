@@ -13,8 +13,8 @@ namespace quindle {
 
 enum RecordKind : int {
     RecordLesson = 0,
-    RecordExtremeText = 1,    // Extreme race against a text
-    RecordExtremeRecord = 2,  // Extreme race against a record
+    RecordExtremeText = 1,   // Extreme race against a text
+    RecordExtremeRecord = 2, // Extreme race against a record
     RecordProblemSymbols = 3,
     RecordExamPart = 4,
     RecordExamResult = 5,
@@ -26,11 +26,11 @@ struct RecordHeader {
     static constexpr int kNameSize = 100;
     static constexpr int kTextNameSize = 200;
 
-    quint8 lineEndFlag = 0;  // 1 = lines were ended by a keystroke
+    quint8 lineEndFlag = 0; // 1 = lines were ended by a keystroke
     qint32 layout = 0;
     QByteArray userName;
     qint32 recordKind = RecordLesson;
-    qint32 number = 0;  // lesson or exam number
+    qint32 number = 0; // lesson or exam number
     QByteArray textName;
     QByteArray opponentRecordName;
     qint32 totalSymbols = 0;

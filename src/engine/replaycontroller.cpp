@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace quindle
-{
+namespace quindle {
 
 ReplayController::ReplayController(TypingEngine &engine, Mode_2 &session, Mode_2 &opponentSession, SessionFlags &flags,
                                    Clock &clock)

@@ -9,8 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace quindle
-{
+namespace quindle {
 
 class Clock;
 class Timer;
@@ -18,9 +17,8 @@ class TypingEngine;
 struct Mode_2;
 struct SessionFlags;
 
-class ReplayController
-{
-  public:
+class ReplayController {
+public:
     static constexpr int kRestInterval = 200;
     static constexpr int kMinimumDelay = 30;
 
@@ -69,7 +67,7 @@ class ReplayController
     qint64 replayPaused() const { return m_replayPaused; }
     quint32 pauseStart() const { return m_pauseStart; }
 
-  private:
+private:
     void resetTiming();
     void stopAll();
     void finish();

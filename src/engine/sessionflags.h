@@ -13,8 +13,8 @@ enum class InputMode {
 
 struct SessionFlags {
     InputMode inputMode = InputMode::None;
-    bool typingEnabled = true;  // input is evaluated only while set
-    int textLayout = 1;         // LayoutId of the text being typed
+    bool typingEnabled = true; // input is evaluated only while set
+    int textLayout = 1;        // LayoutId of the text being typed
     bool problemSession = false;
     bool freeTextSession = false;
     int examStage = 0;

@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <optional>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 QString format(const char *fmt, double v)
 {
@@ -111,8 +109,7 @@ QString percentText(double value)
     return format("%.1f%%", value);
 }
 
-void refreshStatistics(Mode_2 &s, int layout, SpeedUnit unit, const MessageLookup &message,
-                       StatisticsTexts &texts)
+void refreshStatistics(Mode_2 &s, int layout, SpeedUnit unit, const MessageLookup &message, StatisticsTexts &texts)
 {
     const qint64 elapsedSec = qint64(s.elapsed.hours) * 3600 + qint64(s.elapsed.minutes) * 60 + s.elapsed.seconds;
     const qint64 m = qint64(s.leftMistypes) + s.rightMistypes;

@@ -8,8 +8,7 @@
 #include <QString>
 #include <functional>
 
-namespace quindle
-{
+namespace quindle {
 
 struct ClockTime;
 struct Mode_2;
@@ -28,7 +27,6 @@ QString percentText(double value);
 
 // Recomputes symbolInterval, timeInterval, avgSpeed and the three accuracies of `s`
 // and the label texts. `textLayout` picks the symbol row of the frequent mistypes.
-void refreshStatistics(Mode_2 &s, int textLayout, SpeedUnit unit, const MessageLookup &message,
-                       StatisticsTexts &texts);
+void refreshStatistics(Mode_2 &s, int textLayout, SpeedUnit unit, const MessageLookup &message, StatisticsTexts &texts);
 
 } // namespace quindle

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-namespace quindle
-{
+namespace quindle {
 
 struct StatisticsTexts {
     QString Panel4;           // typed / total

@@ -16,11 +16,9 @@
 #include <climits>
 #include <limits>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 constexpr qint32 kImplicitLineEndInterval = 30;
 constexpr quint8 kSpace = ' ';

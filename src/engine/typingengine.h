@@ -19,8 +19,7 @@
 #include <memory>
 #include <vector>
 
-namespace quindle
-{
+namespace quindle {
 
 class Clock;
 class MessageSink;
@@ -28,9 +27,8 @@ class Timer;
 struct Mode_2;
 struct SessionFlags;
 
-class TypingEngine
-{
-  public:
+class TypingEngine {
+public:
     TypingEngine(Mode_2 &session, Mode_2 &opponentSession, SessionFlags &flags, Clock &clock, MessageSink &messages,
                  MessageLookup mainMessage);
     ~TypingEngine();
@@ -107,7 +105,7 @@ class TypingEngine
     void showMainMessage(int number, MessageStyle style = MessageStyle::Normal);
     QString mainMessage(int number) const { return m_mainMessage ? m_mainMessage(number) : QString(); }
 
-  private:
+private:
     bool isUser(const Mode_2 &s) const { return &s == &m_session; }
     TypingText &textOf(const Mode_2 &s) { return isUser(s) ? m_text : m_opponentText; }
     int accountLayout() const;

@@ -13,8 +13,7 @@
 #include <QString>
 #include <array>
 
-namespace quindle
-{
+namespace quindle {
 
 class TypingText;
 
@@ -57,9 +56,8 @@ struct LessonSymbolsRequest {
     QRect window;
 };
 
-class TypingObserver
-{
-  public:
+class TypingObserver {
+public:
     virtual ~TypingObserver() = default;
 
     // A session was started on the text: show it untyped (line 0 first).

@@ -16,7 +16,7 @@ enum class SpeedUnit : int {
 };
 
 struct TypingPreferences {
-    int layout = 0;           // LayoutId of the account
+    int layout = 0; // LayoutId of the account
     LineEndMode lineEndMode = LineEndMode::Automatic;
     bool soundMistype = false;
     SpeedUnit speedUnit = SpeedUnit::SymbolsPerMinute;

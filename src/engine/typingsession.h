@@ -50,7 +50,10 @@ public:
     // The mode menu is up: no session runs and no exam stage is open.
     void enterModeMenu() { flags.resetForIdle(); }
     // A replay (of any kind) is running: its keys click by the replay switch.
-    bool replayRunning() const { return session.kind == SessionKind::Replay || session.kind == SessionKind::RaceReplay; }
+    bool replayRunning() const
+    {
+        return session.kind == SessionKind::Replay || session.kind == SessionKind::RaceReplay;
+    }
 
 private:
     TypingEngine m_engine;

@@ -7,8 +7,7 @@
 
 #include <limits>
 
-namespace quindle
-{
+namespace quindle {
 
 TypingText TypingText::fromBytes(QByteArray bytes)
 {

@@ -14,14 +14,12 @@
 #include <QString>
 #include <vector>
 
-namespace quindle
-{
+namespace quindle {
 
 class MessageSink;
 
-class TypingText
-{
-  public:
+class TypingText {
+public:
     enum class LoadResult { Ok, Missing, Unreadable };
 
     TypingText() = default;
@@ -48,7 +46,7 @@ class TypingText
     qint64 totalSymbols() const { return m_total; }
     qint64 remainingSymbols() const;
 
-  private:
+private:
     struct Span {
         qsizetype offset;
         qsizetype length;

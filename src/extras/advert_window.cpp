@@ -47,7 +47,8 @@ static void drawPicture(QPainter &p, const QRect &r)
         p.setPen(QColor(0x1f, 0x3b, 0x5c));
         p.drawText(key, Qt::AlignCenter, keys.mid(i, 1));
         if (i == 3 || i == 6)
-            p.drawLine(QPointF(key.center().x() - 6, key.bottom() - 7), QPointF(key.center().x() + 6, key.bottom() - 7));
+            p.drawLine(QPointF(key.center().x() - 6, key.bottom() - 7),
+                       QPointF(key.center().x() + 6, key.bottom() - 7));
     }
 
     QFont title = p.font();

@@ -22,11 +22,9 @@
 #include <QSlider>
 #include <QTabWidget>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 QColor toneColour(SettingsModel::Tone tone)
 {
@@ -58,7 +56,10 @@ void uncheckAll(QButtonGroup *group)
 
 } // namespace
 
-QColor TForm_settings::displayColour(quint32 value) { return storedColour(value); }
+QColor TForm_settings::displayColour(quint32 value)
+{
+    return storedColour(value);
+}
 
 void TForm_settings::loadTexts(int languageId)
 {

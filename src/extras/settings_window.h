@@ -21,13 +21,11 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 
-namespace quindle
-{
+namespace quindle {
 
-class TForm_settings final : public QWidget
-{
+class TForm_settings final : public QWidget {
     Q_OBJECT
-  public:
+public:
     static constexpr int kWindowNumber = 9;
 
     explicit TForm_settings(AppContext &ctx, QWidget *parent = nullptr);
@@ -57,10 +55,10 @@ class TForm_settings final : public QWidget
     void BitBtn6Click();
     void Button1Click();
 
-  protected:
+protected:
     void showEvent(QShowEvent *event) override;
 
-  private:
+private:
     struct ColourBox {
         QPushButton *button;
         quint32 SettingsModel::Values::*field;

@@ -1,8 +1,8 @@
 #include "extras/settingsmodel.h"
 
+#include "accounts/accountpreferences.h"
 #include "accounts/appcontext.h"
 #include "lang/languagefiles.h"
-#include "accounts/accountpreferences.h"
 
 #include "accounts/userrecord.h"
 #include "base/paths.h"
@@ -13,11 +13,9 @@
 #include <QFile>
 #include <algorithm>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 // A speed in the unit the account had when the settings were loaded.
 QString speedInUnit(double symbolsPerSecond, int unit)

@@ -9,15 +9,13 @@
 #include <QString>
 #include <optional>
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 struct UserRecord;
 
-class SettingsModel
-{
-  public:
+class SettingsModel {
+public:
     // Slider ranges of the controls.
     static constexpr int kSpeedMin = 5, kSpeedMax = 17;       // K itself
     static constexpr int kAccuracyMin = 0, kAccuracyMax = 15; // C - 1
@@ -140,7 +138,7 @@ class SettingsModel
     static quint32 rgbOf(quint32 colorRef);
     static quint32 colorRefOf(quint32 rgb);
 
-  private:
+private:
     Values m_values;
     int m_speedUnit = 2;
     int m_layout = 0;

@@ -17,11 +17,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 QLabel *newLabel(const char *name, QWidget *parent)
 {

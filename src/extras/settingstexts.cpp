@@ -2,11 +2,9 @@
 
 #include <iterator>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 using K = TextKind;
 
 constexpr WindowText kTexts[] = {

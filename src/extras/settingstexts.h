@@ -6,8 +6,7 @@
 
 #include <QString>
 
-namespace quindle
-{
+namespace quindle {
 
 WindowTextOrder settingsTexts();
 // The English text of a control; empty when the control has none of that kind.

@@ -4,8 +4,7 @@
 #include "base/windowhandle_widget.h"
 #include "extras/settings_window.h"
 
-namespace quindle
-{
+namespace quindle {
 
 void registerSettingsWindows(AppContext &ctx)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace quindle
-{
+namespace quindle {
 
 class AppContext;
 

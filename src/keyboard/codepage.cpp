@@ -6,11 +6,9 @@
 #include <QStringDecoder>
 #include <array>
 
-namespace quindle::codepage
-{
+namespace quindle::codepage {
 
-namespace
-{
+namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 

@@ -6,13 +6,10 @@
 #include <QStringList>
 #include <array>
 
-namespace quindle
-{
-namespace keyboard
-{
+namespace quindle {
+namespace keyboard {
 
-namespace
-{
+namespace {
 
 // The tables below are written as the characters themselves, separated by single
 // spaces, with words for the characters that would be hard to read in a list. They

@@ -10,15 +10,18 @@
 namespace quindle {
 
 enum LayoutId : int {
-    LayoutEng = 0,  // US QWERTY
-    LayoutDvo = 1,  // Dvorak
-    LayoutAze = 2,  // AZERTY
-    LayoutRus = 3,  // Russian
-    LayoutUk = 4,   // UK QWERTY
-    LayoutGer = 5,  // German QWERTZ
+    LayoutEng = 0, // US QWERTY
+    LayoutDvo = 1, // Dvorak
+    LayoutAze = 2, // AZERTY
+    LayoutRus = 3, // Russian
+    LayoutUk = 4,  // UK QWERTY
+    LayoutGer = 5, // German QWERTZ
 };
 constexpr int kLayoutCount = 6;
-constexpr bool isValidLayout(int layout) { return layout >= 0 && layout < kLayoutCount; }
+constexpr bool isValidLayout(int layout)
+{
+    return layout >= 0 && layout < kLayoutCount;
+}
 
 // The five folder names of a layout (fixed widths as stored: 20, 20, 20, 20, 10).
 struct Lesson_info {
@@ -34,7 +37,7 @@ namespace keyboard {
 constexpr int kKeyCount = 46;
 constexpr int kNoKey = -1;
 constexpr int kNoZone = 9;
-constexpr quint8 kLineEnd = '\n';  // LF, as it appears in the symbol rows
+constexpr quint8 kLineEnd = '\n'; // LF, as it appears in the symbol rows
 
 enum class ShiftSide { None, Left, Right };
 
@@ -48,14 +51,14 @@ int keyRow(int key);
 
 quint8 toLowerKey(quint8 c);
 quint8 toUpperKey(quint8 c);
-int fingerOf(quint8 c, int layout);        // 0-8, or kNoZone
+int fingerOf(quint8 c, int layout); // 0-8, or kNoZone
 bool isLeftHand(quint8 c, int layout);
-int keyOf(quint8 c, int layout);           // 0-45, or kNoKey
+int keyOf(quint8 c, int layout); // 0-45, or kNoKey
 ShiftSide shiftSide(quint8 c, int layout);
-int symbolIndex(quint8 c, int layout);     // position in the symbol row, or its length
+int symbolIndex(quint8 c, int layout); // position in the symbol row, or its length
 int symbolRowLength(int layout);
 QByteArray symbolRow(int layout);
-int symbolClass(quint8 c);                 // 0, 1 or 2
+int symbolClass(quint8 c); // 0, 1 or 2
 
 // Names of finger zones 0-8, for hints ("left pinky finger") and hand captions ("pinky finger").
 const char *zoneFullName(int zone);

@@ -14,11 +14,9 @@ const QByteArray fileClosed = QByteArrayLiteral("FILE CLOSED");
 
 CTrans::CTrans(int languageId, int windowNumber, const QString &programFolder, const LanguageState &languages,
                MessageSink &messages)
-    : m_windowNumber(windowNumber)
-    , m_languageId(languageId)
-    , m_systemFolder(programFolder + QStringLiteral("system\\"))
-    , m_defaultLanguageName(languages.defaultLanguageName)
-    , m_messages(messages)
+    : m_windowNumber(windowNumber), m_languageId(languageId),
+      m_systemFolder(programFolder + QStringLiteral("system\\")), m_defaultLanguageName(languages.defaultLanguageName),
+      m_messages(messages)
 {
     if (!findFolderName())
         return;
@@ -28,7 +26,10 @@ CTrans::CTrans(int languageId, int windowNumber, const QString &programFolder, c
         m_messages.error(QStringLiteral("Can't open file: ") + path);
 }
 
-CTrans::~CTrans() { close(); }
+CTrans::~CTrans()
+{
+    close();
+}
 
 bool CTrans::findFolderName()
 {
@@ -57,8 +58,8 @@ QString CTrans::languageFilePath(const char *extension) const
 {
     const auto pathWith = [&](const QByteArray &folder) {
         const QString name = folderNameToPath(folder);
-        return fsPath(m_systemFolder + name + QStringLiteral("\\u") + QString::asprintf("%02i", m_windowNumber) + name
-                      + QLatin1String(extension));
+        return fsPath(m_systemFolder + name + QStringLiteral("\\u") + QString::asprintf("%02i", m_windowNumber) + name +
+                      QLatin1String(extension));
     };
     const QString own = pathWith(m_folderName);
     if (QFileInfo(own).isFile())

@@ -39,6 +39,9 @@ QByteArray FormTexts::messageBytes(int n) const
     return n >= 0 && n < m_messages.size() ? m_messages[n] : QByteArray();
 }
 
-QString FormTexts::message(int n) const { return decode(messageBytes(n), m_folder); }
+QString FormTexts::message(int n) const
+{
+    return decode(messageBytes(n), m_folder);
+}
 
 } // namespace quindle

@@ -73,8 +73,8 @@ void selectCurrentLanguage(LanguageState &languages, int interfaceLanguage, cons
 QString documentPath(const QString &documentName, const QString &programFolder, const LanguageState &languages)
 {
     const auto inFolder = [&](const QByteArray &folder) {
-        return joinPath(programFolder, QStringLiteral("system\\") + folderNameToPath(folder) + QLatin1Char('\\')
-                                           + documentName);
+        return joinPath(programFolder,
+                        QStringLiteral("system\\") + folderNameToPath(folder) + QLatin1Char('\\') + documentName);
     };
     // Before any account is open there is no current language: the default's is meant.
     if (!languages.currentLanguageName.isEmpty()) {
@@ -113,8 +113,8 @@ StartupLanguage readStartupLanguage(const QString &programFolder, MessageSink &m
     }
     const auto name = folderOfLine(info, result.id);
     if (!name) {
-        messages.error(QStringLiteral("Infterface lanuage with LANG_ID = ") + QString::number(result.id)
-                       + QStringLiteral("is not supported."));
+        messages.error(QStringLiteral("Infterface lanuage with LANG_ID = ") + QString::number(result.id) +
+                       QStringLiteral("is not supported."));
         return result;
     }
     result.name = *name;

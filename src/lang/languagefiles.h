@@ -25,7 +25,7 @@ void selectCurrentLanguage(LanguageState &languages, int interfaceLanguage, cons
 QString documentPath(const QString &documentName, const QString &programFolder, const LanguageState &languages);
 
 struct StartupLanguage {
-    bool ok = false;  // false: the program must end (the reason was shown)
+    bool ok = false; // false: the program must end (the reason was shown)
     int id = 0;
     QByteArray name;
 };

@@ -16,9 +16,9 @@ class QIODevice;
 namespace quindle {
 
 namespace pieces {
-inline constexpr int languageList = 19;   // lang_info.sys, lang_def.sys
-inline constexpr int controlText = 199;   // .lng
-inline constexpr int messageText = 499;   // .str
+inline constexpr int languageList = 19; // lang_info.sys, lang_def.sys
+inline constexpr int controlText = 199; // .lng
+inline constexpr int messageText = 499; // .str
 } // namespace pieces
 
 // The next piece of at most maxChars characters, or nothing at the end of the file.
@@ -35,6 +35,9 @@ QByteArray lineText(const QByteArray &piece);
 QByteArray languageFolderField(const QByteArray &piece);
 
 // Folder names are single bytes of the Windows code page; file names are Unicode.
-inline QString folderNameToPath(const QByteArray &name) { return QString::fromLatin1(name); }
+inline QString folderNameToPath(const QByteArray &name)
+{
+    return QString::fromLatin1(name);
+}
 
 } // namespace quindle

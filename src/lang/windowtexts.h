@@ -22,15 +22,14 @@ enum class TextKind {
 struct WindowText {
     const char *object; // object name; empty for the window caption
     TextKind kind;
-    int index;          // tab, column or list position; 0 for the other kinds
+    int index; // tab, column or list position; 0 for the other kinds
     const char *english;
 
     constexpr WindowText(const char *object, TextKind kind, int index, const char *english)
         : object(object), kind(kind), index(index), english(english)
     {
     }
-    constexpr WindowText(const char *object, TextKind kind, const char *english)
-        : WindowText(object, kind, 0, english)
+    constexpr WindowText(const char *object, TextKind kind, const char *english) : WindowText(object, kind, 0, english)
     {
     }
 };

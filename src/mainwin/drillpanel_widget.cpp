@@ -42,9 +42,10 @@ DrillPanel::DrillPanel(QWidget *parent) : QFrame(parent)
     m_gauge = new QProgressBar(this);
     m_gauge->setObjectName(QStringLiteral("CGauge1"));
     m_gauge->setRange(0, 100);
-    for (QWidget *w : {static_cast<QWidget *>(m_strip), static_cast<QWidget *>(m_symbol), static_cast<QWidget *>(m_name),
-                       static_cast<QWidget *>(m_finger), static_cast<QWidget *>(m_shift),
-                       static_cast<QWidget *>(m_message), static_cast<QWidget *>(m_gauge)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_strip), static_cast<QWidget *>(m_symbol), static_cast<QWidget *>(m_name),
+          static_cast<QWidget *>(m_finger), static_cast<QWidget *>(m_shift), static_cast<QWidget *>(m_message),
+          static_cast<QWidget *>(m_gauge)})
         col->addWidget(w);
     hide();
 }
@@ -62,7 +63,10 @@ void DrillPanel::showTexts(const DrillPanelTexts &t)
     m_shift->setText(t.Panel33);
 }
 
-void DrillPanel::setMessage(const QString &text) { m_message->setText(text); }
+void DrillPanel::setMessage(const QString &text)
+{
+    m_message->setText(text);
+}
 
 static void colour(QWidget *w, const QColor &back, const QColor &text)
 {
@@ -72,9 +76,15 @@ static void colour(QWidget *w, const QColor &back, const QColor &text)
     w->setPalette(pal);
 }
 
-void DrillPanel::setMessageColours(const QColor &background, const QColor &text) { colour(m_message, background, text); }
+void DrillPanel::setMessageColours(const QColor &background, const QColor &text)
+{
+    colour(m_message, background, text);
+}
 
-void DrillPanel::setProgress(int percent) { m_gauge->setValue(percent); }
+void DrillPanel::setProgress(int percent)
+{
+    m_gauge->setValue(percent);
+}
 
 void DrillPanel::setPanelColours(const QColor &background, const QColor &text)
 {
@@ -82,6 +92,9 @@ void DrillPanel::setPanelColours(const QColor &background, const QColor &text)
         colour(l, background, text);
 }
 
-void DrillPanel::setStrip(const QString &text) { m_strip->setText(text); }
+void DrillPanel::setStrip(const QString &text)
+{
+    m_strip->setText(text);
+}
 
 } // namespace quindle

@@ -2,13 +2,11 @@
 
 #include "keyboard/codepage.h"
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
-constexpr quint8 kZoneSevenByte = 0xDF; // ß in Windows-1252, which the case table never folds
+constexpr quint8 kZoneSevenByte = 0xDF;     // ß in Windows-1252, which the case table never folds
 constexpr quint8 kCyrillicCapitalYa = 0xDF; // the same byte is Я in Windows-1251
 constexpr quint8 kCyrillicSmallYa = 0xFF;
 
@@ -90,7 +88,8 @@ FingerLights FingerLighting::forCharacter(quint8 c, int textLayout, keyboard::Sh
 
 FingerLights FingerLighting::forAnimation(quint8 c, int textLayout, keyboard::ShiftSide litShift)
 {
-    const quint8 lower = textLayout == LayoutRus && c == kCyrillicCapitalYa ? kCyrillicSmallYa : keyboard::toLowerKey(c);
+    const quint8 lower =
+        textLayout == LayoutRus && c == kCyrillicCapitalYa ? kCyrillicSmallYa : keyboard::toLowerKey(c);
     const int zone = keyboard::fingerOf(lower, textLayout);
     return lightZone(zone, false, litShift, QString(), QString());
 }

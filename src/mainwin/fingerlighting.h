@@ -10,8 +10,7 @@
 #include <array>
 #include <optional>
 
-namespace quindle
-{
+namespace quindle {
 
 // Fingers of one hand, counted from the outside in; the thumb last.
 enum HandFinger : int { FingerPinky = 0, FingerRing = 1, FingerMiddle = 2, FingerIndex = 3, FingerThumb = 4 };
@@ -28,9 +27,8 @@ struct FingerLights {
     HandLights right;
 };
 
-class FingerLighting
-{
-  public:
+class FingerLighting {
+public:
     // The names of the finger frames: Shape00 (pinky) ... Shape03 (index), Shape04
     // (thumb) on the left hand; Shape34 (pinky) ... Shape31 (index), Shape30 (thumb)
     // on the right.
@@ -58,7 +56,7 @@ class FingerLighting
     // new symbols); nothing when there are no symbols.
     static std::optional<quint8> animationSymbol(const QByteArray &symbols, int index);
 
-  private:
+private:
     static FingerLights lightZone(int zone, bool thumbsAllowed, keyboard::ShiftSide litShift,
                                   const QString &leftThumbText, const QString &rightThumbText);
 };

@@ -4,11 +4,9 @@
 
 #include <QPainter>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 const QColor kSkin(0xF8, 0xDD, 0xCB);
 const QColor kSkinLine(0xD4, 0xA4, 0x8A);

@@ -13,13 +13,11 @@
 
 class QPainter;
 
-namespace quindle
-{
+namespace quindle {
 
-class HandWidget : public QWidget
-{
+class HandWidget : public QWidget {
     Q_OBJECT
-  public:
+public:
     enum class Side { Left, Right };
     static constexpr QSize kSize{150, 226};
 
@@ -42,10 +40,10 @@ class HandWidget : public QWidget
 
     QSize sizeHint() const override { return kSize; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 
-  private:
+private:
     static QPainterPath fingerPath(int finger);
     static const std::array<QPainterPath, kHandFingerCount> &framePaths();
     QRect fingerArea(int finger) const;
@@ -59,7 +57,7 @@ class HandWidget : public QWidget
     QColor m_frameFill{0xFF, 0x8A, 0x65};
     QColor m_captionBack{0x3B, 0x4A, 0x5E};
     QColor m_captionText{Qt::white};
-    mutable QPixmap m_base;  // the hand without frames and caption
+    mutable QPixmap m_base; // the hand without frames and caption
 };
 
 } // namespace quindle

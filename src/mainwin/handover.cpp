@@ -13,7 +13,9 @@ static HandOverDecision textSession(const HandOverInputs &in)
             d.addToAccountAndSave = true;
             d.window = WindowId::ExamProgress;
         } else {
-            d.window = in.examReplay ? WindowId::ExamMenu : in.archiveReplay ? WindowId::Archive : WindowId::ExamResults;
+            d.window = in.examReplay      ? WindowId::ExamMenu
+                       : in.archiveReplay ? WindowId::Archive
+                                          : WindowId::ExamResults;
         }
         return d;
     }

@@ -4,11 +4,9 @@
 
 #include <iterator>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 constexpr HelpTopic table[] = {
     {WindowId::NewAccount, 52},

@@ -9,8 +9,7 @@
 #include <functional>
 #include <span>
 
-namespace quindle
-{
+namespace quindle {
 
 struct HelpTopic {
     WindowId window;

@@ -5,11 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 using keyboard::ShiftSide;
 

@@ -9,23 +9,21 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRect>
 #include <QRegion>
 #include <QString>
-#include <QPixmap>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 class QPainter;
 
-namespace quindle
-{
+namespace quindle {
 
-class KeyboardWidget : public QWidget
-{
+class KeyboardWidget : public QWidget {
     Q_OBJECT
-  public:
+public:
     enum class Size { Big, Small };
     enum class CoverState { Hidden, Covered, Uncovered };
 
@@ -92,10 +90,10 @@ class KeyboardWidget : public QWidget
 
     QSize sizeHint() const override;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 
-  private:
+private:
     struct Metrics {
         int pitch, keyW, keyH, radius;
         int tops[5];
@@ -138,7 +136,7 @@ class KeyboardWidget : public QWidget
     keyboard::ShiftSide m_litShift = keyboard::ShiftSide::None;
     QColor m_frameOutline{0xE5, 0x39, 0x35};
     QColor m_frameFill{0xFF, 0x52, 0x52};
-    mutable QPixmap m_base;  // keys, legends and covers without the frames
+    mutable QPixmap m_base; // keys, legends and covers without the frames
 };
 
 } // namespace quindle

@@ -24,9 +24,9 @@ static QToolButton *button(const char *name, QStyle::StandardPixmap icon, const 
 }
 
 static const char *const kCounterHints[8] = {
-    "Left pinky finger mistypes",  "Left ring finger mistypes",  "Left middle finger mistypes",
-    "Left index finger mistypes",  "Right index finger mistypes", "Right middle finger mistypes",
-    "Right ring finger mistypes",  "Right pinky finger mistypes",
+    "Left pinky finger mistypes", "Left ring finger mistypes",   "Left middle finger mistypes",
+    "Left index finger mistypes", "Right index finger mistypes", "Right middle finger mistypes",
+    "Right ring finger mistypes", "Right pinky finger mistypes",
 };
 
 KeyboardPanel::KeyboardPanel(QWidget *parent) : QFrame(parent)
@@ -45,7 +45,8 @@ KeyboardPanel::KeyboardPanel(QWidget *parent) : QFrame(parent)
     auto *rec = new QHBoxLayout(m_replay);
     rec->setContentsMargins(0, 0, 0, 0);
     m_play = button("SpeedButton_rec_play", QStyle::SP_MediaPlay, QStringLiteral("Start Replay"), m_replay);
-    auto *rewind = button("SpeedButton_rec_rewind", QStyle::SP_MediaSkipBackward, QStringLiteral("Restart Replay"), m_replay);
+    auto *rewind =
+        button("SpeedButton_rec_rewind", QStyle::SP_MediaSkipBackward, QStringLiteral("Restart Replay"), m_replay);
     auto *stop = button("SpeedButton_rec_stop", QStyle::SP_MediaStop, QStringLiteral("Exit Replay"), m_replay);
     for (QToolButton *b : {m_play, rewind, stop})
         rec->addWidget(b);
@@ -123,11 +124,20 @@ void KeyboardPanel::setCounterColour(const QColor &personal)
                                             .arg(KeyboardWidget::zoneColour(zone).name(), personal.name()));
 }
 
-void KeyboardPanel::showReplayButtons(bool shown) { m_replay->setVisible(shown); }
+void KeyboardPanel::showReplayButtons(bool shown)
+{
+    m_replay->setVisible(shown);
+}
 
-void KeyboardPanel::showSessionButtons(bool shown) { m_session->setVisible(shown); }
+void KeyboardPanel::showSessionButtons(bool shown)
+{
+    m_session->setVisible(shown);
+}
 
-bool KeyboardPanel::replayButtonsShown() const { return !m_replay->isHidden(); }
+bool KeyboardPanel::replayButtonsShown() const
+{
+    return !m_replay->isHidden();
+}
 
 void KeyboardPanel::setHintVisible(bool visible)
 {
@@ -136,6 +146,9 @@ void KeyboardPanel::setHintVisible(bool visible)
                                   : QString());
 }
 
-bool KeyboardPanel::hintVisible() const { return m_hint; }
+bool KeyboardPanel::hintVisible() const
+{
+    return m_hint;
+}
 
 } // namespace quindle

@@ -44,7 +44,8 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     m_timerAdvert->setSingleShot(true);
     m_timerAdvert->setCallback([this] { Timer_advertTimer(); });
 
-    m_screen = new TypingScreen(ctx, [this](int n) { return message(n); }, this);
+    m_screen = new TypingScreen(
+        ctx, [this](int n) { return message(n); }, this);
     setCentralWidget(m_screen);
     m_commands = std::make_unique<MainCommands>(ctx, *this, ctx.typing.run, [this](int n) { return message(n); });
     connect(m_screen, &TypingScreen::handOverRequested, this, &TForm_main::handOverResults);
@@ -107,7 +108,7 @@ void TForm_main::buildMenus()
     item(mode, "N_Problem", launch(WindowId::ProblemSymbols));
     item(mode, "N_Test", launch(WindowId::TypingTest));
     item(mode, "N_Exam", launch(WindowId::ExamMenu));
-    item(mode, "N_Network", nullptr);  // started from the mode menu
+    item(mode, "N_Network", nullptr); // started from the mode menu
     mode->addSeparator();
     item(mode, "N_Mode_menu", launch(WindowId::ModeMenu));
     item(mode, "N_Archive", launch(WindowId::Archive));
@@ -119,7 +120,8 @@ void TForm_main::buildMenus()
     };
     QMenu *lyrics = menu(library, "N_Lyrics");
     for (const LibraryMenuItem &l : lyricsMenuItems())
-        item(lyrics, l.objectName, folder(QString::fromLatin1(l.folder), false))->setText(QString::fromLatin1(l.caption));
+        item(lyrics, l.objectName, folder(QString::fromLatin1(l.folder), false))
+            ->setText(QString::fromLatin1(l.caption));
     item(library, "N_Articles", folder(QStringLiteral("articles\\"), true));
     QMenu *code = menu(library, "N_Source_code");
     for (const LibraryMenuItem &l : sourceCodeMenuItems()) {
@@ -167,9 +169,9 @@ void TForm_main::buildMenus()
 void TForm_main::buildModeShapes()
 {
     static const std::pair<const char *, WindowId> kTargets[] = {
-        {"ShapeLesson", WindowId::Lesson},  {"ShapeExtreme", WindowId::ExtremeSetup},
+        {"ShapeLesson", WindowId::Lesson},          {"ShapeExtreme", WindowId::ExtremeSetup},
         {"ShapeProblem", WindowId::ProblemSymbols}, {"ShapeTest", WindowId::TypingTest},
-        {"ShapeExam", WindowId::ExamMenu},  {"Shape14", WindowId::Network},
+        {"ShapeExam", WindowId::ExamMenu},          {"Shape14", WindowId::Network},
     };
     for (const auto &[name, window] : kTargets) {
         const ModeShape *shape = modeShape(name);
@@ -220,7 +222,10 @@ QString TForm_main::statusPanel(int panel) const
     return panel >= 0 && panel < m_statusPanels.size() ? m_statusPanels[panel]->text() : QString();
 }
 
-void TForm_main::setStatusLineVisible(bool visible) { statusBar()->setVisible(visible); }
+void TForm_main::setStatusLineVisible(bool visible)
+{
+    statusBar()->setVisible(visible);
+}
 
 void TForm_main::setStatusHint(const QString &text)
 {
@@ -230,7 +235,10 @@ void TForm_main::setStatusHint(const QString &text)
     p->setMinimumWidth(std::max(kStatusWidths[4], n >= 20 ? 9 * n : 11 * n + 13));
 }
 
-QString TForm_main::statusHint() const { return m_statusPanels[4]->text(); }
+QString TForm_main::statusHint() const
+{
+    return m_statusPanels[4]->text();
+}
 
 // ---- texts ---------------------------------------------------------------------------
 
@@ -251,7 +259,10 @@ void TForm_main::followAccount()
 
 // ---- start-up --------------------------------------------------------------------------
 
-void TForm_main::startSplashTimer() { m_timerAdvert->start(2000); }
+void TForm_main::startSplashTimer()
+{
+    m_timerAdvert->start(2000);
+}
 
 void TForm_main::Timer_advertTimer()
 {
@@ -282,35 +293,74 @@ void TForm_main::showFirstWindow()
     m_ctx.windows.show(WindowId::Accounts);
 }
 
-void TForm_main::showHelp() { showHelpForVisibleWindow(m_ctx); }
+void TForm_main::showHelp()
+{
+    showHelpForVisibleWindow(m_ctx);
+}
 
 // ---- MainScreen ---------------------------------------------------------------------------
 
-bool TForm_main::sessionClockRunning() const { return m_screen->sessionClockRunning(); }
+bool TForm_main::sessionClockRunning() const
+{
+    return m_screen->sessionClockRunning();
+}
 
-bool TForm_main::replayButtonsShown() const { return m_screen->replayButtonsShown(); }
+bool TForm_main::replayButtonsShown() const
+{
+    return m_screen->replayButtonsShown();
+}
 
-void TForm_main::pauseForQuestion() { m_screen->pauseSession(); }
+void TForm_main::pauseForQuestion()
+{
+    m_screen->pauseSession();
+}
 
-void TForm_main::resumeAfterQuestion() { m_screen->resumeSession(); }
+void TForm_main::resumeAfterQuestion()
+{
+    m_screen->resumeSession();
+}
 
-void TForm_main::focusTypingBox() { m_screen->focusTypingBox(); }
+void TForm_main::focusTypingBox()
+{
+    m_screen->focusTypingBox();
+}
 
-void TForm_main::stopAllTimers() { m_screen->stopAllTimers(); }
+void TForm_main::stopAllTimers()
+{
+    m_screen->stopAllTimers();
+}
 
-void TForm_main::hideSessionPanels() { m_screen->hideSessionPanels(); }
+void TForm_main::hideSessionPanels()
+{
+    m_screen->hideSessionPanels();
+}
 
-void TForm_main::startSession(const QString &path, SessionKind kind) { m_screen->startSession(path, kind); }
+void TForm_main::startSession(const QString &path, SessionKind kind)
+{
+    m_screen->startSession(path, kind);
+}
 
-void TForm_main::setMessageLine(const QString &text) { m_screen->setMessageLine(text); }
+void TForm_main::setMessageLine(const QString &text)
+{
+    m_screen->setMessageLine(text);
+}
 
 // ---- the end of a session ------------------------------------------------------------------
 
-void TForm_main::handOverResults() { m_commands->handOverResults(); }
+void TForm_main::handOverResults()
+{
+    m_commands->handOverResults();
+}
 
-void TForm_main::replayRestart() { m_commands->replayRestart(); }
+void TForm_main::replayRestart()
+{
+    m_commands->replayRestart();
+}
 
-void TForm_main::replayExit() { m_commands->replayExit(); }
+void TForm_main::replayExit()
+{
+    m_commands->replayExit();
+}
 
 // ---- closing ---------------------------------------------------------------------------------
 

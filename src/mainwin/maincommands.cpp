@@ -1,11 +1,11 @@
 #include "mainwin/maincommands.h"
 
+#include "accounts/appcontext.h"
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
-#include "accounts/appcontext.h"
 #include "base/paths.h"
-#include "keyboard/layouts.h"
 #include "engine/mainrunstate.h"
+#include "keyboard/layouts.h"
 #include "mainwin/handover.h"
 #include "mainwin/mainscreen.h"
 
@@ -15,13 +15,16 @@ namespace quindle {
 
 // Every window that the global stop hides (the main window stays).
 static constexpr WindowId kStoppedWindows[] = {
-    WindowId::Accounts,       WindowId::Tips,           WindowId::WeekReport,    WindowId::ModeMenu,
-    WindowId::Lesson,         WindowId::LessonPart1,    WindowId::LessonPart2,   WindowId::LessonPart3,
-    WindowId::LessonResults,  WindowId::Settings,       WindowId::ExtremeSetup,  WindowId::ExtremeResults,
-    WindowId::ProblemSymbols, WindowId::ExamMenu,       WindowId::ExamProgress,  WindowId::ExamResults,
-    WindowId::TypingTest,     WindowId::TypingTestResults, WindowId::Archive,    WindowId::NewAccount,
-    WindowId::DeleteAccount,  WindowId::Password,       WindowId::Splash,        WindowId::Network,
-    WindowId::NetworkResults, WindowId::Tour,           WindowId::TextCorrection, WindowId::Calculator,
+    WindowId::Accounts,       WindowId::Tips,         WindowId::WeekReport,
+    WindowId::ModeMenu,       WindowId::Lesson,       WindowId::LessonPart1,
+    WindowId::LessonPart2,    WindowId::LessonPart3,  WindowId::LessonResults,
+    WindowId::Settings,       WindowId::ExtremeSetup, WindowId::ExtremeResults,
+    WindowId::ProblemSymbols, WindowId::ExamMenu,     WindowId::ExamProgress,
+    WindowId::ExamResults,    WindowId::TypingTest,   WindowId::TypingTestResults,
+    WindowId::Archive,        WindowId::NewAccount,   WindowId::DeleteAccount,
+    WindowId::Password,       WindowId::Splash,       WindowId::Network,
+    WindowId::NetworkResults, WindowId::Tour,         WindowId::TextCorrection,
+    WindowId::Calculator,
 };
 
 MainCommands::MainCommands(AppContext &ctx, MainScreen &screen, MainRunState &run, std::function<QString(int)> message)
@@ -55,7 +58,10 @@ bool MainCommands::guardedLaunch(WindowId window)
     return true;
 }
 
-void MainCommands::resetSessionFlags() { m_ctx.typing.resetSessionFlags(); }
+void MainCommands::resetSessionFlags()
+{
+    m_ctx.typing.resetSessionFlags();
+}
 
 void MainCommands::stopEverything()
 {
@@ -88,7 +94,9 @@ void MainCommands::restartSession()
     } else if (kind == SessionKind::Realization) {
         m_screen.startSession(m_ctx.typing.flags.freeTextSession ? fsPath(name) : joinPath(m_ctx.programFolder, name),
                               SessionKind::Realization);
-        m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 2 ? 33 : m_ctx.typing.flags.freeTextSession ? 35 : 34));
+        m_screen.setMessageLine(m_message(m_ctx.typing.flags.examStage == 2    ? 33
+                                          : m_ctx.typing.flags.freeTextSession ? 35
+                                                                               : 34));
     } else if (kind == SessionKind::Race) {
         m_ctx.typing.session.reset(m_ctx.typing.session.totalSymbols, SessionKind::Race);
         m_ctx.typing.flags.inputMode = InputMode::Text;
@@ -110,11 +118,12 @@ bool MainCommands::openLibraryFolder(const QString &folder, bool needsAccount)
         return false;
     stopEverything();
     const int layout = m_ctx.accounts.currentLayout();
-    m_libraryFolder = joinPath(m_ctx.programFolder, QStringLiteral("library\\") +
-                                                        QString::fromLatin1(keyboard::layoutInfo(layout).libraryFolder) +
-                                                        QStringLiteral("\\") + folder);
+    m_libraryFolder =
+        joinPath(m_ctx.programFolder, QStringLiteral("library\\") +
+                                          QString::fromLatin1(keyboard::layoutInfo(layout).libraryFolder) +
+                                          QStringLiteral("\\") + folder);
     m_ctx.windows.show(m_run.libraryTarget == LibraryTarget::ExtremeTyping ? WindowId::ExtremeSetup
-                                                                          : WindowId::TypingTest);
+                                                                           : WindowId::TypingTest);
     return true;
 }
 
@@ -186,7 +195,8 @@ void MainCommands::replayExit()
     m_screen.stopAllTimers();
     m_screen.hideSessionPanels();
     clearLogs(typing.session, typing.opponentSession, typing.flags);
-    const SessionKind kind = typing.session.kind == SessionKind::RaceReplay ? SessionKind::RaceReplay : SessionKind::Replay;
+    const SessionKind kind =
+        typing.session.kind == SessionKind::RaceReplay ? SessionKind::RaceReplay : SessionKind::Replay;
     const HandOverDecision d = decideHandOver(handOverInputs(typing, kind));
     m_run.evaluateResults = false;
     if (d.window != WindowId::Main)
@@ -200,7 +210,10 @@ void MainCommands::programClosing()
         m_ctx.accounts.saveAccounts();
 }
 
-void MainCommands::setLibraryTarget(LibraryTarget target) { m_run.libraryTarget = target; }
+void MainCommands::setLibraryTarget(LibraryTarget target)
+{
+    m_run.libraryTarget = target;
+}
 
 void MainCommands::openAfterStop(WindowId window, bool startedByUser)
 {

@@ -2,11 +2,9 @@
 
 #include <iterator>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 using K = TextKind;
 
@@ -168,8 +166,7 @@ int mainWindowTextCount(TextKind kind)
     return countOf(kind);
 }
 
-namespace
-{
+namespace {
 
 constexpr LibraryMenuItem lyrics[] = {
     {"N_Lyrics_1", "Anna Verde", "lyrics\\Anna Verde\\"},

@@ -7,8 +7,7 @@
 
 #include <span>
 
-namespace quindle
-{
+namespace quindle {
 
 // 107.
 int mainWindowTextCount();

@@ -3,11 +3,9 @@
 #include <cstring>
 #include <iterator>
 
-namespace quindle
-{
+namespace quindle {
 
-namespace
-{
+namespace {
 
 // A column of tiles at the left edge: the windows that open over the main window
 // are centred, so the tiles stay reachable while a mode window is up.

@@ -7,8 +7,7 @@
 #include <QRect>
 #include <span>
 
-namespace quindle
-{
+namespace quindle {
 
 struct ModeShape {
     const char *objectName;

@@ -63,8 +63,14 @@ void SpeedChartView::showSamples(const std::array<qint32, 10> &samples, int scal
     chart()->setBackgroundBrush(g);
 }
 
-int SpeedChartView::scaleMax() const { return int(m_y->max()); }
+int SpeedChartView::scaleMax() const
+{
+    return int(m_y->max());
+}
 
-QList<QPointF> SpeedChartView::points() const { return m_series->points(); }
+QList<QPointF> SpeedChartView::points() const
+{
+    return m_series->points();
+}
 
 } // namespace quindle

@@ -110,13 +110,20 @@ QWidget *StatisticsPanel::page(const char *name, const QList<QPair<const char *,
 void StatisticsPanel::showTexts(const StatisticsTexts &t)
 {
     const std::pair<const char *, const QString *> values[] = {
-        {"Label_num_errors", &t.Label_num_errors},       {"Label_errors_common", &t.Label_errors_common},
-        {"Label_int_sym", &t.Label_int_sym},             {"Label_time_int", &t.Label_time_int},
-        {"Label_left_acc", &t.Label_left_acc},           {"Label_left_common", &t.Label_left_common},
-        {"Label_left_procent", &t.Label_left_procent},   {"Label_speed_left", &t.Label_speed_left},
-        {"Label_right_acc", &t.Label_right_acc},         {"Label_right_common", &t.Label_right_common},
-        {"Label_right_procent", &t.Label_right_procent}, {"Label_speed_right", &t.Label_speed_right},
-        {"Label_avg_speed", &t.Label_avg_speed},         {"Label_max_speed", &t.Label_max_speed},
+        {"Label_num_errors", &t.Label_num_errors},
+        {"Label_errors_common", &t.Label_errors_common},
+        {"Label_int_sym", &t.Label_int_sym},
+        {"Label_time_int", &t.Label_time_int},
+        {"Label_left_acc", &t.Label_left_acc},
+        {"Label_left_common", &t.Label_left_common},
+        {"Label_left_procent", &t.Label_left_procent},
+        {"Label_speed_left", &t.Label_speed_left},
+        {"Label_right_acc", &t.Label_right_acc},
+        {"Label_right_common", &t.Label_right_common},
+        {"Label_right_procent", &t.Label_right_procent},
+        {"Label_speed_right", &t.Label_speed_right},
+        {"Label_avg_speed", &t.Label_avg_speed},
+        {"Label_max_speed", &t.Label_max_speed},
         {"Label_accuracy", &t.Label_accuracy},
     };
     if (m_values.empty())
@@ -137,7 +144,8 @@ void StatisticsPanel::showSpeed(const std::array<qint32, 10> &samples, int scale
 void StatisticsPanel::setValueColour(const QColor &personal)
 {
     for (QLabel *l : findChildren<QLabel *>()) {
-        if (!l->objectName().startsWith(QLatin1String("Label_")) || l->objectName().startsWith(QLatin1String("Static_")))
+        if (!l->objectName().startsWith(QLatin1String("Label_")) ||
+            l->objectName().startsWith(QLatin1String("Static_")))
             continue;
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, personal);

@@ -42,7 +42,7 @@ private:
     QTabWidget *m_right;
     QProgressBar *m_gauge;
     bool m_coupling = false;
-    std::vector<QLabel *> m_values;  // the figures, in the order showTexts fills them
+    std::vector<QLabel *> m_values; // the figures, in the order showTexts fills them
 };
 
 } // namespace quindle

@@ -24,7 +24,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool) override { return false; }  // Tab stays here
+    bool focusNextPrevChild(bool) override { return false; } // Tab stays here
 
 private:
     std::function<int()> m_layout = [] { return 0; };

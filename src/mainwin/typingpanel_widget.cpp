@@ -46,7 +46,8 @@ TypingPanel::TypingPanel(QWidget *parent) : QFrame(parent)
     col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(6);
 
-    m_lessonStripBox = strip("Panel23", {"Information", "Adaptation", "Improvisation", "Realization"}, m_lessonStrip, this);
+    m_lessonStripBox =
+        strip("Panel23", {"Information", "Adaptation", "Improvisation", "Realization"}, m_lessonStrip, this);
     m_examStripBox = strip("Panel40", {"Part No.1", "Part No.2", "Part No.3"}, m_examStrip, this);
     col->addWidget(m_lessonStripBox);
     col->addWidget(m_examStripBox);
@@ -80,17 +81,35 @@ TypingPanel::TypingPanel(QWidget *parent) : QFrame(parent)
     setPanelColours(m_panelBack, m_panelText);
 }
 
-void TypingPanel::setLines(const QStringList &lines, int typedInFirst) { m_text->setLines(lines, typedInFirst); }
+void TypingPanel::setLines(const QStringList &lines, int typedInFirst)
+{
+    m_text->setLines(lines, typedInFirst);
+}
 
-void TypingPanel::setTypedCount(int typedInFirst) { m_text->setTypedCount(typedInFirst); }
+void TypingPanel::setTypedCount(int typedInFirst)
+{
+    m_text->setTypedCount(typedInFirst);
+}
 
-int TypingPanel::visibleLineCount() const { return m_text->lineCapacity(); }
+int TypingPanel::visibleLineCount() const
+{
+    return m_text->lineCapacity();
+}
 
-void TypingPanel::setProgressText(const QString &text) { m_progress->setText(text); }
+void TypingPanel::setProgressText(const QString &text)
+{
+    m_progress->setText(text);
+}
 
-void TypingPanel::setMessage(const QString &text) { m_message->setText(text); }
+void TypingPanel::setMessage(const QString &text)
+{
+    m_message->setText(text);
+}
 
-QString TypingPanel::message() const { return m_message->text(); }
+QString TypingPanel::message() const
+{
+    return m_message->text();
+}
 
 static void colour(QWidget *w, const QColor &back, const QColor &text)
 {
@@ -100,11 +119,20 @@ static void colour(QWidget *w, const QColor &back, const QColor &text)
     w->setPalette(pal);
 }
 
-void TypingPanel::setMessageColours(const QColor &background, const QColor &text) { colour(m_message, background, text); }
+void TypingPanel::setMessageColours(const QColor &background, const QColor &text)
+{
+    colour(m_message, background, text);
+}
 
-void TypingPanel::setTimeText(const QString &text) { m_time->setText(text); }
+void TypingPanel::setTimeText(const QString &text)
+{
+    m_time->setText(text);
+}
 
-void TypingPanel::setTextColours(const QColor &untyped, const QColor &typed) { m_text->setColours(untyped, typed); }
+void TypingPanel::setTextColours(const QColor &untyped, const QColor &typed)
+{
+    m_text->setColours(untyped, typed);
+}
 
 void TypingPanel::setPanelColours(const QColor &background, const QColor &text)
 {
@@ -132,9 +160,15 @@ static void lightStrip(QWidget *box, const QList<QLabel *> &labels, int part, co
         box->show();
 }
 
-void TypingPanel::showLessonStrip(int part) { lightStrip(m_lessonStripBox, m_lessonStrip, part, m_panelBack, m_panelText); }
+void TypingPanel::showLessonStrip(int part)
+{
+    lightStrip(m_lessonStripBox, m_lessonStrip, part, m_panelBack, m_panelText);
+}
 
-void TypingPanel::showExamStrip(int part) { lightStrip(m_examStripBox, m_examStrip, part, m_panelBack, m_panelText); }
+void TypingPanel::showExamStrip(int part)
+{
+    lightStrip(m_examStripBox, m_examStrip, part, m_panelBack, m_panelText);
+}
 
 void TypingPanel::setLessonStripTexts(const QStringList &four)
 {

@@ -24,11 +24,11 @@ public:
     void setTypedCount(int typedInFirst);
     int visibleLineCount() const;
 
-    void setProgressText(const QString &text);  // Panel4
-    void setMessage(const QString &text);       // Panel8
+    void setProgressText(const QString &text); // Panel4
+    void setMessage(const QString &text);      // Panel8
     void setMessageColours(const QColor &background, const QColor &text);
     QString message() const;
-    void setTimeText(const QString &text);      // Panel_time
+    void setTimeText(const QString &text); // Panel_time
     void setTextColours(const QColor &untyped, const QColor &typed);
     void setPanelColours(const QColor &background, const QColor &text);
 

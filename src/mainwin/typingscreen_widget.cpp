@@ -1,8 +1,8 @@
 #include "mainwin/typingscreen_widget.h"
 #include "accounts/accountpreferences.h"
 
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/colour_ui.h"
 #include "base/paths.h"
 #include "keyboard/codepage.h"
@@ -38,7 +38,7 @@ TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *
     m_engine->setObserver(this);
 
     m_typingBox = new TypingBox(this);
-    m_typingBox->move(-10, -10);  // never visible, always focusable
+    m_typingBox->move(-10, -10); // never visible, always focusable
     m_typingBox->setLayoutSource([this] { return m_ctx.typing.flags.textLayout; });
     connect(m_typingBox, &TypingBox::typed, this, [this](quint8 c) {
         if (m_replay->playing() || !m_ctx.typing.flags.typingEnabled)
@@ -141,7 +141,10 @@ void TypingScreen::wireReplay()
     m_replay->setCallbacks(std::move(cb));
 }
 
-const UserRecord *TypingScreen::account() const { return m_ctx.accounts.currentAccount(); }
+const UserRecord *TypingScreen::account() const
+{
+    return m_ctx.accounts.currentAccount();
+}
 
 QColor TypingScreen::panelBack() const
 {
@@ -155,9 +158,15 @@ QColor TypingScreen::panelText() const
     return storedColour(a ? a->colorClockText : 0x00FFFFu);
 }
 
-int TypingScreen::pictureHeight() const { return height(); }
+int TypingScreen::pictureHeight() const
+{
+    return height();
+}
 
-bool TypingScreen::startSession(const QString &path, SessionKind kind) { return m_ctx.typing.startSession(path, kind); }
+bool TypingScreen::startSession(const QString &path, SessionKind kind)
+{
+    return m_ctx.typing.startSession(path, kind);
+}
 
 void TypingScreen::sessionStarting(SessionKind)
 {
@@ -194,11 +203,13 @@ void TypingScreen::sessionStarted(SessionKind kind, bool started)
         m_textPanel->showExamStrip(m_ctx.typing.flags.examStage);
     else if (kind == SessionKind::Improvisation && !m_ctx.typing.flags.problemSession)
         m_textPanel->showLessonStrip(3);
-    else if (kind == SessionKind::Realization && !m_ctx.typing.flags.freeTextSession && !m_ctx.typing.flags.problemSession)
+    else if (kind == SessionKind::Realization && !m_ctx.typing.flags.freeTextSession &&
+             !m_ctx.typing.flags.problemSession)
         m_textPanel->showLessonStrip(4);
 
     const bool replay = kind == SessionKind::Replay || kind == SessionKind::RaceReplay;
-    const int keyboardLayout = kind == SessionKind::Replay ? m_ctx.typing.flags.textLayout : m_ctx.accounts.currentLayout();
+    const int keyboardLayout =
+        kind == SessionKind::Replay ? m_ctx.typing.flags.textLayout : m_ctx.accounts.currentLayout();
     m_keyboardPanel->keyboard()->setKeyboardLayout(keyboardLayout);
     m_keyboardPanel->show();
     m_keyboardPanel->showReplayButtons(replay);
@@ -260,7 +271,10 @@ void TypingScreen::placeHands()
     m_rightHand->move(k.right() + 1 + kGap, k.top() + 34);
 }
 
-void TypingScreen::centreHorizontally(QWidget *w, int top) { w->move((width() - w->width()) / 2, top); }
+void TypingScreen::centreHorizontally(QWidget *w, int top)
+{
+    w->move((width() - w->width()) / 2, top);
+}
 
 void TypingScreen::resizeEvent(QResizeEvent *)
 {
@@ -332,7 +346,10 @@ void TypingScreen::stopAllTimers()
     m_timerShowSyms->stop();
 }
 
-bool TypingScreen::sessionClockRunning() const { return m_engine->clockRunning(); }
+bool TypingScreen::sessionClockRunning() const
+{
+    return m_engine->clockRunning();
+}
 
 bool TypingScreen::replayButtonsShown() const
 {
@@ -355,7 +372,10 @@ void TypingScreen::resumeSession()
         m_engine->resumeSession();
 }
 
-void TypingScreen::focusTypingBox() { m_typingBox->setFocus(Qt::OtherFocusReason); }
+void TypingScreen::focusTypingBox()
+{
+    m_typingBox->setFocus(Qt::OtherFocusReason);
+}
 
 void TypingScreen::setMessageLine(const QString &text)
 {
@@ -363,7 +383,10 @@ void TypingScreen::setMessageLine(const QString &text)
     m_textPanel->setMessage(text);
 }
 
-QString TypingScreen::messageLine() const { return m_textPanel ? m_textPanel->message() : QString(); }
+QString TypingScreen::messageLine() const
+{
+    return m_textPanel ? m_textPanel->message() : QString();
+}
 
 void TypingScreen::showDrillPanel(bool shown)
 {
@@ -605,9 +628,9 @@ void TypingScreen::showFinger(const FingerHint &hint)
 {
     if (!m_leftHand->isVisible() && !m_rightHand->isVisible())
         return;
-    const FingerLights lights = FingerLighting::forCharacter(hint.character, m_ctx.typing.flags.textLayout,
-                                                             m_keyboardPanel->keyboard()->litShift(),
-                                                             m_mainMessage(89), m_mainMessage(90));
+    const FingerLights lights =
+        FingerLighting::forCharacter(hint.character, m_ctx.typing.flags.textLayout,
+                                     m_keyboardPanel->keyboard()->litShift(), m_mainMessage(89), m_mainMessage(90));
     m_leftHand->showFinger(lights);
     m_rightHand->showFinger(lights);
 }
@@ -618,7 +641,10 @@ void TypingScreen::statisticsChanged(const StatisticsTexts &texts)
     m_textPanel->setProgressText(texts.Panel4);
 }
 
-void TypingScreen::fingerCounterChanged(int zone, int value) { m_keyboardPanel->setCounter(zone, value); }
+void TypingScreen::fingerCounterChanged(int zone, int value)
+{
+    m_keyboardPanel->setCounter(zone, value);
+}
 
 void TypingScreen::speedChartChanged(const std::array<qint32, 10> &samples, int scaleMax)
 {
@@ -626,7 +652,10 @@ void TypingScreen::speedChartChanged(const std::array<qint32, 10> &samples, int 
     m_stats->showSpeed(samples, scaleMax, a && a->graphBackground);
 }
 
-void TypingScreen::elapsedTimeChanged(const QString &text) { m_textPanel->setTimeText(text); }
+void TypingScreen::elapsedTimeChanged(const QString &text)
+{
+    m_textPanel->setTimeText(text);
+}
 
 void TypingScreen::textFinished(SessionKind kind, bool opponentSession)
 {
@@ -638,9 +667,15 @@ void TypingScreen::textFinished(SessionKind kind, bool opponentSession)
     m_timerLoadRes->start(100);
 }
 
-void TypingScreen::soundRequested(SoundCode code) { m_ctx.playSound(code); }
+void TypingScreen::soundRequested(SoundCode code)
+{
+    m_ctx.playSound(code);
+}
 
-void TypingScreen::clearStatusHint() { emit statusHint(QString()); }
+void TypingScreen::clearStatusHint()
+{
+    emit statusHint(QString());
+}
 
 void TypingScreen::drillMessage(const QString &text, MessageStyle style)
 {
@@ -656,8 +691,14 @@ void TypingScreen::setDrillMessageStyle(MessageStyle style)
         m_drill->setMessageColours(panelBack(), panelText());
 }
 
-void TypingScreen::drillPanelChanged(const DrillPanelTexts &texts) { m_drill->showTexts(texts); }
+void TypingScreen::drillPanelChanged(const DrillPanelTexts &texts)
+{
+    m_drill->showTexts(texts);
+}
 
-void TypingScreen::drillProgressChanged(int percent) { m_drill->setProgress(percent); }
+void TypingScreen::drillProgressChanged(int percent)
+{
+    m_drill->setProgress(percent);
+}
 
 } // namespace quindle

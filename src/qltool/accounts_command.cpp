@@ -9,11 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace qltool
-{
+namespace qltool {
 
-namespace
-{
+namespace {
 
 using namespace quindle;
 

@@ -1,5 +1,5 @@
-#include "qltool/commands.h"
 #include "accounts/accountpreferences.h"
+#include "qltool/commands.h"
 
 #include "accounts/userrecord.h"
 #include "base/messagesink.h"
@@ -17,11 +17,9 @@
 
 using namespace quindle;
 
-namespace qltool
-{
+namespace qltool {
 
-namespace
-{
+namespace {
 
 // Beyond this the record cannot be a real session; replaying it would only burn time.
 constexpr qint64 kLongestReplayMs = 31LL * 24 * 3600 * 1000;
@@ -91,7 +89,8 @@ int replay(const QString &path)
     flags.textLayout = layout;
     UserRecord account;
     account.layout = qint16(layout);
-    account.lineEndMode = storedLineEndMode(record->header.lineEndFlag != 0 ? LineEndMode::Enter : LineEndMode::Automatic);
+    account.lineEndMode =
+        storedLineEndMode(record->header.lineEndFlag != 0 ? LineEndMode::Enter : LineEndMode::Automatic);
     account.speedUnit = 2;
 
     TypingEngine engine(session, opponent, flags, clock, messages, [](int) { return QString(); });

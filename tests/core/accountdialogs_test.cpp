@@ -1,8 +1,8 @@
 #include "accounts/accountfigures.h"
 #include "accounts/accountfolder.h"
 #include "accounts/accountopening.h"
-#include "accounts/appcontext.h"
 #include "accounts/accountremoval.h"
+#include "accounts/appcontext.h"
 #include "accounts/lessonkeycounts.h"
 #include "accounts/newaccountwizard.h"
 #include "accounts/password.h"
@@ -23,8 +23,7 @@ using namespace quindle;
 using quindle::test::TestFolders;
 using W = NewAccountWizard;
 
-namespace
-{
+namespace {
 QString msg(int n)
 {
     return QStringLiteral("m%1").arg(n);
@@ -190,8 +189,7 @@ TEST(NewAccountWizard, LanguageListIsTheFirstFieldOfEachLine)
     EXPECT_EQ(W::stepExplanationPath("/p/", "eng", 3), "/p/system/eng/new_user_3.rtf");
 }
 
-namespace
-{
+namespace {
 UserRecord withLessons(std::initializer_list<std::pair<int, int>> grades)
 {
     UserRecord r;
@@ -340,8 +338,7 @@ TEST(AccountFigures, PlanStatus)
     EXPECT_EQ(AccountFigures::planStatusText(r, 2, msg), "m5");
 }
 
-namespace
-{
+namespace {
 struct Archive {
     TestFolders folders{false};
     QString data = folders.dataFolder();
@@ -443,8 +440,11 @@ TEST(AccountFolder, UsersFolderMovedElsewhereThroughALinkStillWorks)
 }
 
 namespace {
-QString messageNumber(int n) { return QStringLiteral("message %1 %s").arg(n); }
+QString messageNumber(int n)
+{
+    return QStringLiteral("message %1 %s").arg(n);
 }
+} // namespace
 
 TEST(NewAccountWizard, CreateAccountChecksTheDiskAgainAndSaysWhatFailed)
 {
@@ -491,16 +491,46 @@ TEST(AccountRemoval, PasswordFirstThenWhatWasChosen)
         bool folderLeft;
     };
     const Row rows[] = {
-        {.name = "both", .withPassword = false, .typed = "", .removeArchive = true, .removeAccount = true,
-         .done = true, .accountLeft = false, .folderLeft = false},
-        {.name = "the archive only", .withPassword = false, .typed = "", .removeArchive = true,
-         .removeAccount = false, .done = true, .accountLeft = true, .folderLeft = false},
-        {.name = "the account only", .withPassword = false, .typed = "", .removeArchive = false,
-         .removeAccount = true, .done = true, .accountLeft = false, .folderLeft = true},
-        {.name = "a wrong password removes nothing", .withPassword = true, .typed = "nope", .removeArchive = true,
-         .removeAccount = true, .done = false, .accountLeft = true, .folderLeft = true},
-        {.name = "the right password", .withPassword = true, .typed = "key", .removeArchive = true,
-         .removeAccount = true, .done = true, .accountLeft = false, .folderLeft = false},
+        {.name = "both",
+         .withPassword = false,
+         .typed = "",
+         .removeArchive = true,
+         .removeAccount = true,
+         .done = true,
+         .accountLeft = false,
+         .folderLeft = false},
+        {.name = "the archive only",
+         .withPassword = false,
+         .typed = "",
+         .removeArchive = true,
+         .removeAccount = false,
+         .done = true,
+         .accountLeft = true,
+         .folderLeft = false},
+        {.name = "the account only",
+         .withPassword = false,
+         .typed = "",
+         .removeArchive = false,
+         .removeAccount = true,
+         .done = true,
+         .accountLeft = false,
+         .folderLeft = true},
+        {.name = "a wrong password removes nothing",
+         .withPassword = true,
+         .typed = "nope",
+         .removeArchive = true,
+         .removeAccount = true,
+         .done = false,
+         .accountLeft = true,
+         .folderLeft = true},
+        {.name = "the right password",
+         .withPassword = true,
+         .typed = "key",
+         .removeArchive = true,
+         .removeAccount = true,
+         .done = true,
+         .accountLeft = false,
+         .folderLeft = false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -24,15 +24,13 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
 constexpr int kRec = UserRecord::kSize;
 
 // Runs a test in a fixed time zone and restores the previous one afterwards.
-class ZoneGuard
-{
-  public:
+class ZoneGuard {
+public:
     explicit ZoneGuard(const char *zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
     {
         qputenv("TZ", zone);
@@ -47,7 +45,7 @@ class ZoneGuard
         tzset();
     }
 
-  private:
+private:
     bool m_had;
     QByteArray m_old;
 };
@@ -68,9 +66,8 @@ QByteArray encodeAll(std::initializer_list<UserRecord> records)
     return out;
 }
 
-class StoreTest : public ::testing::Test
-{
-  protected:
+class StoreTest : public ::testing::Test {
+protected:
     void SetUp() override { QDir().mkpath(folders.dataFolder()); }
     QString usersDat() const { return folders.dataFolder() + "users.dat"; }
     void writeUsers(const QByteArray &bytes) const { TestFolders::writeFile(usersDat(), bytes); }
@@ -431,8 +428,7 @@ TEST_F(StoreTest, StartingTheCurrentWeekResetsThePlanDay)
     EXPECT_NE(store.currentAccount()->weekStart, 0);
 }
 
-namespace
-{
+namespace {
 Mode_2 finishedSession()
 {
     Mode_2 s;
@@ -504,14 +500,26 @@ TEST(SessionAccounting, FinishKeepsTheBestsAndAddsTheTime)
     };
     const Row rows[] = {
         {.name = "session beats every best",
-         .maxSpeed = 5, .avgSpeed = 3.0, .accuracy = 90.0,
-         .expectMax = 9, .expectAvg = 4.5, .expectAccuracy = 97.5},
+         .maxSpeed = 5,
+         .avgSpeed = 3.0,
+         .accuracy = 90.0,
+         .expectMax = 9,
+         .expectAvg = 4.5,
+         .expectAccuracy = 97.5},
         {.name = "bests stand",
-         .maxSpeed = 12, .avgSpeed = 6.0, .accuracy = 99.0,
-         .expectMax = 12, .expectAvg = 6.0, .expectAccuracy = 99.0},
+         .maxSpeed = 12,
+         .avgSpeed = 6.0,
+         .accuracy = 99.0,
+         .expectMax = 12,
+         .expectAvg = 6.0,
+         .expectAccuracy = 99.0},
         {.name = "equal bests stay",
-         .maxSpeed = 9, .avgSpeed = 4.5, .accuracy = 97.5,
-         .expectMax = 9, .expectAvg = 4.5, .expectAccuracy = 97.5},
+         .maxSpeed = 9,
+         .avgSpeed = 4.5,
+         .accuracy = 97.5,
+         .expectMax = 9,
+         .expectAvg = 4.5,
+         .expectAccuracy = 97.5},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

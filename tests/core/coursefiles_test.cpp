@@ -11,8 +11,7 @@
 using namespace quindle;
 using namespace quindle::lesson;
 
-namespace
-{
+namespace {
 
 const QString kData = QStringLiteral(QUINDLE_DATA_DIR "/");
 
@@ -154,7 +153,8 @@ TEST(CourseFiles, InformationTexts)
                                       .arg(n, 2, 10, QLatin1Char('0'));
             const QByteArray text = readData(guide);
             ASSERT_TRUE(text.startsWith("{\\rtf1\\ansi\\ansicpg")) << guide.toStdString();
-            EXPECT_TRUE(text.startsWith(layout == LayoutRus ? "{\\rtf1\\ansi\\ansicpg1251" : "{\\rtf1\\ansi\\ansicpg1252"));
+            EXPECT_TRUE(
+                text.startsWith(layout == LayoutRus ? "{\\rtf1\\ansi\\ansicpg1251" : "{\\rtf1\\ansi\\ansicpg1252"));
             EXPECT_TRUE(readData(libraryLessonPath(layout, n, PartInformation)).startsWith("{\\rtf1"));
 
             // Each new character has its paragraph naming the finger of its zone, and the
@@ -181,9 +181,9 @@ TEST(CourseFiles, InformationTexts)
 
 TEST(CourseFiles, DocumentsUseTheReadersSubset)
 {
-    static const QSet<QString> controlWords = {"rtf",  "ansi", "ansicpg", "deff", "fonttbl", "f",  "colortbl",
-                                               "red",  "green", "blue",   "par",  "pard",    "b",  "i",
-                                               "ul",   "ulnone", "fs",    "cf",   "u"};
+    static const QSet<QString> controlWords = {"rtf", "ansi",   "ansicpg", "deff", "fonttbl", "f", "colortbl",
+                                               "red", "green",  "blue",    "par",  "pard",    "b", "i",
+                                               "ul",  "ulnone", "fs",      "cf",   "u"};
     QStringList files = {"system\\eng\\00_learn.rtf", "system\\learn.rtf", "system\\eng\\rich_p3.rtf",
                          "system\\rich_p3.rtf"};
     for (int layout = 0; layout < kLayoutCount; ++layout) {

@@ -110,7 +110,7 @@ TEST(ClockTime, AddSubtractScale)
     expectTime(e, 3, 2, 1, 30);
 
     ClockTime f = hms(0, 0, 0, 59);
-    f.scale(-0.5);  // truncation toward zero: -29.5 -> -29
+    f.scale(-0.5); // truncation toward zero: -29.5 -> -29
     expectTime(f, -1, 23, 59, 31);
 }
 

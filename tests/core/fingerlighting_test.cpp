@@ -7,8 +7,7 @@
 using namespace quindle;
 using keyboard::ShiftSide;
 
-namespace
-{
+namespace {
 
 using Lit = std::array<bool, kHandFingerCount>; // pinky, ring, middle, index, thumb
 
@@ -34,42 +33,55 @@ TEST(FingerLighting, NextCharacterLightsZoneShiftAndCaptions)
     } rows[] = {
         {.name = "a left pinky", .c = 'a', .left = {1, 0, 0, 0, 0}, .leftCaption = "pinky finger"},
         {.name = "upper Q folds and the right Shift lights the right pinky",
-         .c = 'Q', .shift = ShiftSide::Right,
-         .left = {1, 0, 0, 0, 0}, .right = {1, 0, 0, 0, 0},
-         .leftCaption = "pinky finger", .rightCaption = "pinky finger"},
+         .c = 'Q',
+         .shift = ShiftSide::Right,
+         .left = {1, 0, 0, 0, 0},
+         .right = {1, 0, 0, 0, 0},
+         .leftCaption = "pinky finger",
+         .rightCaption = "pinky finger"},
         {.name = "s left ring", .c = 's', .left = {0, 1, 0, 0, 0}, .leftCaption = "ring finger"},
         {.name = "k right middle", .c = 'k', .right = {0, 0, 1, 0, 0}, .rightCaption = "middle finger"},
         {.name = "j right index", .c = 'j', .right = {0, 0, 0, 1, 0}, .rightCaption = "index finger"},
         {.name = "l right ring", .c = 'l', .right = {0, 1, 0, 0, 0}, .rightCaption = "ring finger"},
         {.name = "colon with the left Shift",
-         .c = ':', .shift = ShiftSide::Left,
-         .left = {1, 0, 0, 0, 0}, .right = {1, 0, 0, 0, 0},
-         .leftCaption = "pinky finger", .rightCaption = "pinky finger"},
+         .c = ':',
+         .shift = ShiftSide::Left,
+         .left = {1, 0, 0, 0, 0},
+         .right = {1, 0, 0, 0, 0},
+         .leftCaption = "pinky finger",
+         .rightCaption = "pinky finger"},
         {.name = "space lights both thumbs with the messages",
          .c = ' ',
-         .left = {0, 0, 0, 0, 1}, .right = {0, 0, 0, 0, 1},
-         .leftCaption = "left thumb text", .rightCaption = "right thumb text"},
+         .left = {0, 0, 0, 0, 1},
+         .right = {0, 0, 0, 0, 1},
+         .leftCaption = "left thumb text",
+         .rightCaption = "right thumb text"},
         {.name = "LF is the right pinky", .c = '\n', .right = {1, 0, 0, 0, 0}, .rightCaption = "pinky finger"},
         {.name = "0xDF (German sharp s) is the right pinky",
-         .c = 0xDF, .layout = LayoutGer,
+         .c = 0xDF,
+         .layout = LayoutGer,
          .right = {1, 0, 0, 0, 0},
          .rightCaption = "pinky finger"},
         {.name = "0xDF in Russian is the capital Ya, typed by the left pinky",
-         .c = 0xDF, .layout = LayoutRus,
+         .c = 0xDF,
+         .layout = LayoutRus,
          .left = {1, 0, 0, 0, 0},
          .leftCaption = "pinky finger"},
         {.name = "a character in no zone lights nothing", .c = '\\'},
         {.name = "Russian letter by its own layout",
-         .c = byteOf("в", LayoutRus), .layout = LayoutRus,
+         .c = byteOf("в", LayoutRus),
+         .layout = LayoutRus,
          .left = {0, 0, 1, 0, 0},
          .leftCaption = "middle finger"},
         // Captions take the last lit finger in each hand's own test order.
         {.name = "left caption: index is tested after pinky",
-         .c = 'f', .shift = ShiftSide::Left,
+         .c = 'f',
+         .shift = ShiftSide::Left,
          .left = {1, 0, 0, 1, 0},
          .leftCaption = "index finger"},
         {.name = "right caption: pinky is tested after index",
-         .c = 'j', .shift = ShiftSide::Right,
+         .c = 'j',
+         .shift = ShiftSide::Right,
          .right = {1, 0, 0, 1, 0},
          .rightCaption = "pinky finger"},
     };
@@ -93,13 +105,18 @@ TEST(FingerLighting, AnimationLightsZonesZeroToSevenOnly)
         Lit left{}, right{};
     } rows[] = {
         {.name = "upper F folds to the left index",
-         .c = 'F', .shift = ShiftSide::Right,
-         .left = {0, 0, 0, 1, 0}, .right = {1, 0, 0, 0, 0}},
+         .c = 'F',
+         .shift = ShiftSide::Right,
+         .left = {0, 0, 0, 1, 0},
+         .right = {1, 0, 0, 0, 0}},
         {.name = "space lights no thumb", .c = ' '},
         {.name = "LF has no zone here", .c = '\n'},
         {.name = "Russian capital Ya lights the left pinky and its Shift",
-         .c = 0xDF, .layout = LayoutRus, .shift = ShiftSide::Right,
-         .left = {1, 0, 0, 0, 0}, .right = {1, 0, 0, 0, 0}},
+         .c = 0xDF,
+         .layout = LayoutRus,
+         .shift = ShiftSide::Right,
+         .left = {1, 0, 0, 0, 0},
+         .right = {1, 0, 0, 0, 0}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -94,7 +94,7 @@ TEST(Improvisation, WordLinesStopAtTheFirstLineThatPassesTheTarget)
         int lesson;
         int target;
     } rows[] = {
-        {"eng 1", LayoutEng, 1, 150}, {"eng 2", LayoutEng, 2, 100}, {"rus 2", LayoutRus, 2, 150},
+        {"eng 1", LayoutEng, 1, 150},  {"eng 2", LayoutEng, 2, 100},  {"rus 2", LayoutRus, 2, 150},
         {"rus 17", LayoutRus, 17, 75}, {"dvo 15", LayoutDvo, 15, 75}, {"ger 15", LayoutGer, 15, 100},
         {"uk 21", LayoutUk, 21, 150},
     };
@@ -111,8 +111,10 @@ TEST(Improvisation, WordLinesStopAtTheFirstLineThatPassesTheTarget)
 
 TEST(Improvisation, TargetLengthsOfEveryBand)
 {
-    const int first[] = {150, 100, 100, 100, 100, 150, 150, 150, 150, 150, 100, 100, 100, 150, 75, 75, 75, 75, 100, 100, 150};
-    const int second[] = {150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 100, 100, 75, 75, 100, 100, 150};
+    const int first[] = {150, 100, 100, 100, 100, 150, 150, 150, 150, 150, 100,
+                         100, 100, 150, 75,  75,  75,  75,  100, 100, 150};
+    const int second[] = {150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150,
+                          150, 150, 150, 100, 100, 75,  75,  100, 100, 150};
     for (int n = 1; n <= 21; ++n) {
         SCOPED_TRACE(n);
         for (int layout : {LayoutEng, LayoutDvo, LayoutAze})

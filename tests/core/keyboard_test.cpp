@@ -9,8 +9,7 @@
 using namespace quindle;
 using namespace quindle::keyboard;
 
-namespace
-{
+namespace {
 
 constexpr int kEng = LayoutEng, kDvo = LayoutDvo, kAze = LayoutAze, kRus = LayoutRus, kUk = LayoutUk, kGer = LayoutGer;
 

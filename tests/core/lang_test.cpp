@@ -9,15 +9,13 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
 const QString notSupported =
     QStringLiteral("Selected language of program interface is not supported by current version of Quindle PRO.");
 
-class LangFiles : public ::testing::Test
-{
-  protected:
+class LangFiles : public ::testing::Test {
+protected:
     TestFolders folders{false};
     RecordingMessageSink messages;
     LanguageState languages{0, "eng", {}};
@@ -276,27 +274,50 @@ TEST_F(LangFiles, StartupLanguage)
     const QByteArray three = "English\teng\r\nRussian\trus\r\nGerman\tger\r\n";
     const Row rows[] = {
         {.name = "missing lang_def.sys uses the first language",
-         .langDef = std::nullopt, .info = three,
-         .ok = true, .id = 0, .folder = "eng"},
+         .langDef = std::nullopt,
+         .info = three,
+         .ok = true,
+         .id = 0,
+         .folder = "eng"},
         {.name = "id 2 with three lines",
-         .langDef = QByteArray("2"), .info = three,
-         .ok = true, .id = 2, .folder = "ger"},
+         .langDef = QByteArray("2"),
+         .info = three,
+         .ok = true,
+         .id = 2,
+         .folder = "ger"},
         {.name = "id 2 with two lines",
-         .langDef = QByteArray("2\r\n"), .info = "English\teng\r\nRussian\trus\r\n",
-         .ok = false, .id = 2, .folder = "", .message = "Infterface lanuage with LANG_ID = 2is not supported."},
+         .langDef = QByteArray("2\r\n"),
+         .info = "English\teng\r\nRussian\trus\r\n",
+         .ok = false,
+         .id = 2,
+         .folder = "",
+         .message = "Infterface lanuage with LANG_ID = 2is not supported."},
         {.name = "not a number gives 0",
-         .langDef = QByteArray("abc\r\n"), .info = three,
-         .ok = true, .id = 0, .folder = "eng"},
+         .langDef = QByteArray("abc\r\n"),
+         .info = three,
+         .ok = true,
+         .id = 0,
+         .folder = "eng"},
         {.name = "blanks before the number",
-         .langDef = QByteArray(" 1\r\n"), .info = three,
-         .ok = true, .id = 1, .folder = "rus"},
+         .langDef = QByteArray(" 1\r\n"),
+         .info = three,
+         .ok = true,
+         .id = 1,
+         .folder = "rus"},
         {.name = "empty lang_def.sys", .langDef = QByteArray(""), .info = three, .ok = true, .id = 0, .folder = "eng"},
         {.name = "only the first 19 characters are read",
-         .langDef = QByteArray(19, ' ') + "2", .info = three,
-         .ok = true, .id = 0, .folder = "eng"},
+         .langDef = QByteArray(19, ' ') + "2",
+         .info = three,
+         .ok = true,
+         .id = 0,
+         .folder = "eng"},
         {.name = "negative id",
-         .langDef = QByteArray("-1"), .info = three,
-         .ok = false, .id = -1, .folder = "", .message = "Infterface lanuage with LANG_ID = -1is not supported."},
+         .langDef = QByteArray("-1"),
+         .info = three,
+         .ok = false,
+         .id = -1,
+         .folder = "",
+         .message = "Infterface lanuage with LANG_ID = -1is not supported."},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -57,7 +57,8 @@ TEST(LessonCatalogue, EveryLessonCharacterHasAKeyAndAFinger)
             const QByteArray keys = lessonKeys(layout, n);
             ASSERT_FALSE(keys.isEmpty()) << layout << " " << n;
             for (char c : keys) {
-                SCOPED_TRACE(testing::Message() << "layout " << layout << " lesson " << n << " char " << int(quint8(c)));
+                SCOPED_TRACE(testing::Message()
+                             << "layout " << layout << " lesson " << n << " char " << int(quint8(c)));
                 EXPECT_LT(keyboard::fingerOf(quint8(c), layout), keyboard::kNoZone);
                 if (c != ' ') {
                     EXPECT_NE(keyboard::keyOf(quint8(c), layout), keyboard::kNoKey);
@@ -116,7 +117,7 @@ TEST(LessonCatalogue, InformationLookupOrder)
 {
     struct Row {
         const char *name;
-        QStringList existing;  // relative to the program folder
+        QStringList existing; // relative to the program folder
         QByteArray current, fallback;
         QString expected;
     } rows[] = {
@@ -130,12 +131,25 @@ TEST(LessonCatalogue, InformationLookupOrder)
          "ger",
          "eng",
          "system\\eng\\Lessons\\dvorak\\les05_1.rtf"},
-        {"then rus", {"system/rus/Lessons/dvorak/les05_1.rtf"}, "ger", "eng", "system\\rus\\Lessons\\dvorak\\les05_1.rtf"},
-        {"no account open yet", {"system/eng/Lessons/dvorak/les05_1.rtf"}, "", "eng",
+        {"then rus",
+         {"system/rus/Lessons/dvorak/les05_1.rtf"},
+         "ger",
+         "eng",
+         "system\\rus\\Lessons\\dvorak\\les05_1.rtf"},
+        {"no account open yet",
+         {"system/eng/Lessons/dvorak/les05_1.rtf"},
+         "",
+         "eng",
          "system\\eng\\Lessons\\dvorak\\les05_1.rtf"},
-        {"another lesson does not count", {"system/eng/Lessons/dvorak/les06_1.rtf"}, "eng", "eng",
+        {"another lesson does not count",
+         {"system/eng/Lessons/dvorak/les06_1.rtf"},
+         "eng",
+         "eng",
          "library\\eng\\lessons_dvo\\les05_1.rtf"},
-        {"a folder of that name is no file", {"system/eng/Lessons/dvorak/les05_1.rtf/x"}, "eng", "eng",
+        {"a folder of that name is no file",
+         {"system/eng/Lessons/dvorak/les05_1.rtf/x"},
+         "eng",
+         "eng",
          "library\\eng\\lessons_dvo\\les05_1.rtf"},
         {"library even when missing", {}, "eng", "eng", "library\\eng\\lessons_dvo\\les05_1.rtf"},
     };
@@ -168,7 +182,7 @@ TEST(LessonCatalogue, ShippedInformationIsFoundForEveryLayout)
     TestFolders folders(true);
     LanguageState languages;
     languages.defaultLanguageName = "eng";
-    languages.currentLanguageName = "ger";  // no German lesson guides are shipped
+    languages.currentLanguageName = "ger"; // no German lesson guides are shipped
     for (int layout = 0; layout < kLayoutCount; ++layout) {
         SCOPED_TRACE(layout);
         const QString path = informationPath(folders.programFolder(), languages, layout, 7);

@@ -1,9 +1,9 @@
 // The lesson results without their window: a finished Realization of lesson 3 is
 // graded, recorded and stored, and each button's outcome is what the mode sees.
 #include "accounts/accountstore.h"
-#include "engine/sessionstatistics.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
+#include "engine/sessionstatistics.h"
 #include "keyboard/layouts.h"
 #include "modes/lesson/lessoncatalogue.h"
 #include "modes/lesson/lessonresults.h"
@@ -254,8 +254,9 @@ TEST(LessonResults, RecommendationsLeadToTheirWindowsPrepared)
     f.ctx.typing.session.leftMistypesBySymbol = {};
     f.ctx.typing.session.rightMistypesBySymbol[size_t(keyboard::symbolRow(0).indexOf('j'))] = 2;
     ASSERT_TRUE(f.handOver());
-    ASSERT_EQ(f.results.recommendationSlots(), (std::array<int, 4>{lesson::ActionExtremeText, lesson::ActionExtremeRecord,
-                                                                    lesson::ActionProblemSymbols, lesson::ActionExam}));
+    ASSERT_EQ(f.results.recommendationSlots(),
+              (std::array<int, 4>{lesson::ActionExtremeText, lesson::ActionExtremeRecord, lesson::ActionProblemSymbols,
+                                  lesson::ActionExam}));
 
     std::optional<lesson::ResultsStep> step = f.results.recommendation(1);
     ASSERT_TRUE(step);

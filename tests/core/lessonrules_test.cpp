@@ -25,15 +25,21 @@ TEST(LessonRules, RecommendedLesson)
 {
     struct Row {
         const char *name;
-        std::vector<int> sums;  // grade sums of lessons 1...
-        int expected;           // index
+        std::vector<int> sums; // grade sums of lessons 1...
+        int expected;          // index
     } rows[] = {
         {"nothing begun", {}, 0},
         {"first below 80", {85, 92, 80, 79, 95}, 3},
         {"79 is below", {79}, 0},
         {"a gap after passed lessons", {80, 80, 0, 90}, 2},
         {"every lesson passed shows lesson 21", std::vector<int>(21, 80), 20},
-        {"only lesson 21 left", [] { auto v = std::vector<int>(20, 99); v.push_back(10); return v; }(), 20},
+        {"only lesson 21 left",
+         [] {
+             auto v = std::vector<int>(20, 99);
+             v.push_back(10);
+             return v;
+         }(),
+         20},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -55,15 +61,22 @@ TEST(LessonRules, SkipButtons)
     } rows[] = {
         {.name = "never passed, one try", .stat = graded(20, 20, 1), .lesson = 3, .backFromRealization = true},
         {.name = "never passed, second try",
-         .stat = graded(20, 20, 2), .lesson = 3,
-         .skipImprovisation = true, .backFromRealization = true},
+         .stat = graded(20, 20, 2),
+         .lesson = 3,
+         .skipImprovisation = true,
+         .backFromRealization = true},
         {.name = "60 reached",
-         .stat = graded(30, 30, 1), .lesson = 3,
-         .skipAdaptation = true, .skipImprovisation = true, .backFromRealization = true},
+         .stat = graded(30, 30, 1),
+         .lesson = 3,
+         .skipAdaptation = true,
+         .skipImprovisation = true,
+         .backFromRealization = true},
         {.name = "59", .stat = graded(30, 29, 0), .lesson = 3, .backFromRealization = true},
         {.name = "lesson 21 with good grades",
-         .stat = graded(50, 50, 5), .lesson = 20,
-         .skipImprovisation = true, .beginsWithRealization = true},
+         .stat = graded(50, 50, 5),
+         .lesson = 20,
+         .skipImprovisation = true,
+         .beginsWithRealization = true},
         {.name = "lesson 21 never tried", .stat = graded(0, 0, 0), .lesson = 20, .beginsWithRealization = true},
     };
     for (const Row &row : rows) {
@@ -91,10 +104,10 @@ TEST(LessonRules, AdaptationCommentAndCaptions)
 TEST(LessonRules, ChartValuesAndColours)
 {
     LessonStats stats{};
-    stats[0] = graded(40, 40);  // 80
-    stats[1] = graded(40, 39);  // 79
-    stats[2] = graded(30, 30);  // 60
-    stats[3] = graded(29, 30);  // 59
+    stats[0] = graded(40, 40); // 80
+    stats[1] = graded(40, 39); // 79
+    stats[2] = graded(30, 30); // 60
+    stats[3] = graded(29, 30); // 59
     const ChartSeries result = LessonRules::chart(stats, ChartResult);
     ASSERT_EQ(result.points.size(), 21u);
     EXPECT_EQ(result.points[0].label, "  1");

@@ -16,20 +16,11 @@ TEST(LanguageFiles, ShippedControlTextCounts)
         int count;
         bool messages;
     } rows[] = {
-        {"TForm_main", 1, 107, true},
-        {"TForm_user", 3, 70, true},
-        {"TForm_new", 4, 33, true},
-        {"TForm_del", 5, 8, true},
-        {"TForm_mode", 6, 46, true},
-        {"TForm_learn", 7, 52, true},
-        {"TForm_res", 8, 53, true},
-        {"TForm_settings", 9, 93, true},
-        {"TForm_week", 15, 35, true},
-        {"TForm_pass", 16, 4, false},
-        {"TForm_report0", 22, 68, true},
-        {"TForm_p1", 80, 11, true},
-        {"TForm_p2", 81, 10, true},
-        {"TForm_p3", 83, 8, true},
+        {"TForm_main", 1, 107, true}, {"TForm_user", 3, 70, true},     {"TForm_new", 4, 33, true},
+        {"TForm_del", 5, 8, true},    {"TForm_mode", 6, 46, true},     {"TForm_learn", 7, 52, true},
+        {"TForm_res", 8, 53, true},   {"TForm_settings", 9, 93, true}, {"TForm_week", 15, 35, true},
+        {"TForm_pass", 16, 4, false}, {"TForm_report0", 22, 68, true}, {"TForm_p1", 80, 11, true},
+        {"TForm_p2", 81, 10, true},   {"TForm_p3", 83, 8, true},
     };
     const QString program = QStringLiteral(QUINDLE_DATA_DIR "/");
     LanguageState languages;

@@ -6,7 +6,7 @@ namespace quindle {
 
 namespace {
 const QLoggingCategory &(*const kCategories[])() = {log::startup, log::accounts, log::engine, log::records,
-                                                     log::lang,    log::windows,  log::sound,  log::modes};
+                                                    log::lang,    log::windows,  log::sound,  log::modes};
 }
 
 TEST(Logging, SilentUntilARuleSwitchesATraceOn)

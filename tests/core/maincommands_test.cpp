@@ -1,6 +1,6 @@
 #include "accounts/accountdefaults.h"
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/virtualclock.h"
 #include "mainwin/handover.h"
 #include "mainwin/maincommands.h"
@@ -75,7 +75,7 @@ TEST(MainCommands, RunningSessionAsksOnceAndNoResumes)
     f.messages.setNextAnswer(true);
     EXPECT_TRUE(f.commands.guardedLaunch(WindowId::Lesson));
     EXPECT_EQ(f.screen.calls, (QStringList{"pause", "stopTimers", "hidePanels"}));
-    EXPECT_FALSE(f.modeMenu.visible);  // the global stop hides the other windows
+    EXPECT_FALSE(f.modeMenu.visible); // the global stop hides the other windows
     EXPECT_TRUE(f.lesson.visible);
     EXPECT_EQ(f.ctx.typing.session.kind, SessionKind::Idle);
 }
@@ -103,8 +103,8 @@ TEST(MainCommands, GlobalResetKeepsInputModeAndProblemSession)
     EXPECT_TRUE(f.ctx.typing.flags.problemSession);
     EXPECT_TRUE(f.ctx.typing.flags.typingEnabled);
     EXPECT_EQ(f.ctx.typing.flags.textLayout, 1);
-    EXPECT_FALSE(f.ctx.typing.flags.freeTextSession || f.ctx.typing.flags.remotePartner || f.ctx.typing.flags.raceStartLights ||
-                 f.ctx.typing.flags.recordOpponent);
+    EXPECT_FALSE(f.ctx.typing.flags.freeTextSession || f.ctx.typing.flags.remotePartner ||
+                 f.ctx.typing.flags.raceStartLights || f.ctx.typing.flags.recordOpponent);
     EXPECT_EQ(f.ctx.typing.flags.examStage, 0);
     EXPECT_FALSE(f.ctx.typing.run.archiveReplay);
     EXPECT_TRUE(f.ctx.typing.run.examReplay);
@@ -122,9 +122,18 @@ TEST(HandOver, Routing)
         {"lesson replay", {.kind = SessionKind::Replay, .lessonReplay = true}, WindowId::Lesson, false},
         {"archive replay", {.kind = SessionKind::Replay, .archiveReplay = true}, WindowId::Archive, false},
         {"tour replay", {.kind = SessionKind::Replay, .tourRunning = true}, WindowId::Tour, false},
-        {"typing test", {.kind = SessionKind::Realization, .freeTextSession = true}, WindowId::TypingTestResults, false},
-        {"exam part 2 typed", {.kind = SessionKind::Realization, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5}, WindowId::ExamProgress, false},
-        {"exam part 2 replay from the menu", {.kind = SessionKind::Replay, .examStage = 2, .examReplay = true}, WindowId::ExamMenu, false},
+        {"typing test",
+         {.kind = SessionKind::Realization, .freeTextSession = true},
+         WindowId::TypingTestResults,
+         false},
+        {"exam part 2 typed",
+         {.kind = SessionKind::Realization, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5},
+         WindowId::ExamProgress,
+         false},
+        {"exam part 2 replay from the menu",
+         {.kind = SessionKind::Replay, .examStage = 2, .examReplay = true},
+         WindowId::ExamMenu,
+         false},
         {"race", {.kind = SessionKind::Race}, WindowId::ExtremeResults, true},
         {"race replay", {.kind = SessionKind::RaceReplay}, WindowId::ExtremeResults, false},
         {"network race", {.kind = SessionKind::Race, .remotePartner = true}, WindowId::NetworkResults, true},
@@ -139,7 +148,8 @@ TEST(HandOver, Routing)
     }
     EXPECT_FALSE(examPart2Passed(98.0, 5.0));
     EXPECT_TRUE(examPart2Passed(98.1, 3.5));
-    EXPECT_TRUE(decideHandOver({.kind = SessionKind::Realization, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5}).examPartPassed);
+    EXPECT_TRUE(decideHandOver({.kind = SessionKind::Realization, .examStage = 2, .accuracy = 98.1, .avgSpeed = 3.5})
+                    .examPartPassed);
     EXPECT_TRUE(decideHandOver({.kind = SessionKind::Race, .examStage = 3, .lead = 0}).raceAgain);
     EXPECT_FALSE(decideHandOver({.kind = SessionKind::Race, .examStage = 3, .lead = 0}).hidePanels);
 }
@@ -153,7 +163,8 @@ TEST(MainCommands, RestartFindsTheGeneratedImprovisationInTheDataFolder)
     f.ctx.typing.session.kind = SessionKind::Improvisation;
     f.ctx.typing.run.currentTextName = name;
     f.commands.restartSession();
-    EXPECT_TRUE(f.screen.calls.contains(QString("start %1 3").arg(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt")))
+    EXPECT_TRUE(
+        f.screen.calls.contains(QString("start %1 3").arg(f.folders.dataFolder() + "library/eng/lessons/les03_3.txt")))
         << f.screen.calls.join(", ").toStdString();
 }
 
@@ -186,9 +197,10 @@ TEST(MainCommands, HandOverCountsAnExamTextOnceAndStartsALostExamRaceAgain)
     f.ctx.typing.opponentSession.opponentCount = 12;
     f.ctx.typing.run.raceText = "library\\eng\\exam\\race.txt";
     f.commands.handOverResults();
-    EXPECT_EQ(f.screen.calls, (QStringList{"stopTimers", QString("start %1 6").arg(f.folders.programFolder() +
-                                                                                   "library/eng/exam/race.txt"),
-                                           "stopTimers", "line message 42"}));
+    EXPECT_EQ(
+        f.screen.calls,
+        (QStringList{"stopTimers", QString("start %1 6").arg(f.folders.programFolder() + "library/eng/exam/race.txt"),
+                     "stopTimers", "line message 42"}));
     EXPECT_EQ(f.ctx.typing.session.typedSymbols, 0);
     EXPECT_EQ(f.ctx.typing.flags.inputMode, InputMode::Text);
     EXPECT_EQ(extremeResults.shown, 0);
@@ -201,13 +213,29 @@ TEST(MainCommands, ReplayRestartFindsItsTextAndExitNeverGradesAgain)
         bool freeText;
         bool archive;
         bool inProgramFolder;
-        QString expectedRoot;  // "" for an absolute path kept as it is
+        QString expectedRoot; // "" for an absolute path kept as it is
     };
     const Row rows[] = {
-        {.name = "a library text", .freeText = false, .archive = false, .inProgramFolder = true, .expectedRoot = "program"},
-        {.name = "a generated text", .freeText = false, .archive = false, .inProgramFolder = false, .expectedRoot = "data"},
-        {.name = "an archive replay", .freeText = false, .archive = true, .inProgramFolder = true, .expectedRoot = "data"},
-        {.name = "a typing test's own file", .freeText = true, .archive = false, .inProgramFolder = false, .expectedRoot = ""},
+        {.name = "a library text",
+         .freeText = false,
+         .archive = false,
+         .inProgramFolder = true,
+         .expectedRoot = "program"},
+        {.name = "a generated text",
+         .freeText = false,
+         .archive = false,
+         .inProgramFolder = false,
+         .expectedRoot = "data"},
+        {.name = "an archive replay",
+         .freeText = false,
+         .archive = true,
+         .inProgramFolder = true,
+         .expectedRoot = "data"},
+        {.name = "a typing test's own file",
+         .freeText = true,
+         .archive = false,
+         .inProgramFolder = false,
+         .expectedRoot = ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -226,7 +254,8 @@ TEST(MainCommands, ReplayRestartFindsItsTextAndExitNeverGradesAgain)
         const QString root = row.expectedRoot == "program" ? f.folders.programFolder()
                              : row.expectedRoot == "data"  ? f.folders.dataFolder()
                                                            : QString();
-        const QString path = row.expectedRoot.isEmpty() ? "/home/anna/my text.txt" : root + "library/eng/articles/a.txt";
+        const QString path =
+            row.expectedRoot.isEmpty() ? "/home/anna/my text.txt" : root + "library/eng/articles/a.txt";
         EXPECT_EQ(f.screen.calls, QStringList{QString("start %1 7").arg(path)});
         EXPECT_FALSE(f.ctx.typing.flags.typingEnabled);
 

@@ -15,8 +15,7 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
 const QString dataDir = QStringLiteral(QUINDLE_DATA_DIR "/");
 
@@ -38,9 +37,8 @@ QList<QByteArray> crlfLines(const QByteArray &bytes)
     return lines;
 }
 
-class ShippedTexts : public ::testing::Test
-{
-  protected:
+class ShippedTexts : public ::testing::Test {
+protected:
     TestFolders folders{true};
     RecordingMessageSink messages;
     LanguageState languages{0, "eng", {}};

@@ -19,8 +19,7 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
 const QDateTime kMonday(QDate(2026, 1, 5), QTime(9, 0));
 
@@ -161,20 +160,40 @@ TEST(PlanFigures, DayLabelsInTheAccountsSpeedUnit)
         const char *accuracy, *speed;
     } rows[] = {
         {.name = "nothing typed",
-         .symbols = 0, .mistypes = 0, .typingSeconds = 0, .unit = SpeedUnit::SymbolsPerMinute,
-         .accuracy = "100%", .speed = "0 cpm"},
+         .symbols = 0,
+         .mistypes = 0,
+         .typingSeconds = 0,
+         .unit = SpeedUnit::SymbolsPerMinute,
+         .accuracy = "100%",
+         .speed = "0 cpm"},
         {.name = "symbols but no typing time",
-         .symbols = 10, .mistypes = 1, .typingSeconds = 0, .unit = SpeedUnit::SymbolsPerMinute,
-         .accuracy = "90.0 %", .speed = "0 cpm"},
+         .symbols = 10,
+         .mistypes = 1,
+         .typingSeconds = 0,
+         .unit = SpeedUnit::SymbolsPerMinute,
+         .accuracy = "90.0 %",
+         .speed = "0 cpm"},
         {.name = "characters per second",
-         .symbols = 1000, .mistypes = 25, .typingSeconds = 100, .unit = SpeedUnit::SymbolsPerSecond,
-         .accuracy = "97.5 %", .speed = "10.00 cps"},
+         .symbols = 1000,
+         .mistypes = 25,
+         .typingSeconds = 100,
+         .unit = SpeedUnit::SymbolsPerSecond,
+         .accuracy = "97.5 %",
+         .speed = "10.00 cps"},
         {.name = "characters per minute",
-         .symbols = 1000, .mistypes = 25, .typingSeconds = 100, .unit = SpeedUnit::SymbolsPerMinute,
-         .accuracy = "97.5 %", .speed = "600 cpm"},
+         .symbols = 1000,
+         .mistypes = 25,
+         .typingSeconds = 100,
+         .unit = SpeedUnit::SymbolsPerMinute,
+         .accuracy = "97.5 %",
+         .speed = "600 cpm"},
         {.name = "words per minute",
-         .symbols = 1000, .mistypes = 25, .typingSeconds = 100, .unit = SpeedUnit::WordsPerMinute,
-         .accuracy = "97.5 %", .speed = "100 wpm"},
+         .symbols = 1000,
+         .mistypes = 25,
+         .typingSeconds = 100,
+         .unit = SpeedUnit::WordsPerMinute,
+         .accuracy = "97.5 %",
+         .speed = "100 wpm"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

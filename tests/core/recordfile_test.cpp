@@ -53,7 +53,7 @@ QByteArray bareHeader(qint32 count, qint32 kind = RecordLesson, quint8 lineEnd =
     return f.b;
 }
 
-const QByteArray kUserName("\xC8\xE2\xE0\xED");  // a Russian name in Windows-1251
+const QByteArray kUserName("\xC8\xE2\xE0\xED"); // a Russian name in Windows-1251
 const QByteArray kTextName("learn\\rus\\les03_4.txt");
 const StoredDate kSavedAt{12, 34, 15, 7, 2, 126, 6, 65, 0};
 
@@ -70,7 +70,7 @@ Mode_2 finishedSession()
     s.leftCorrect = 30;
     s.leftTimeMs = 12000;
     s.rightCorrect = 10;
-    s.rightTimeMs = 0;  // no right-hand time: speed 0, not a division by zero
+    s.rightTimeMs = 0; // no right-hand time: speed 0, not a division by zero
     s.leftAccuracy = 96.5;
     s.rightAccuracy = 88.25;
     s.accuracy = 93.0;
@@ -161,7 +161,7 @@ TEST(RecordFile, WriterMatchesTheByteLayoutAndReadsBack)
     ASSERT_EQ(bytes.size(), expected.size());
     for (int i = 0; i < bytes.size(); ++i)
         ASSERT_EQ(quint8(bytes[i]), quint8(expected[i])) << "at offset " << i;
-    EXPECT_EQ(header.count, 4);  // the caller's header is filled in place
+    EXPECT_EQ(header.count, 4); // the caller's header is filled in place
 
     TestFolders folders(false);
     const QString path = folders.dataFolder() + "rec.qlr";
@@ -286,7 +286,7 @@ TEST(RecordFile, MalformedFilesAreRejectedWithoutSideEffects)
     const struct {
         const char *name;
         const char *file;
-        std::optional<QByteArray> bytes;  // nothing: the file is not written
+        std::optional<QByteArray> bytes; // nothing: the file is not written
     } rows[] = {
         {"missing file", "missing.qlr", std::nullopt},
         {"folder", "folder.qlr", std::nullopt},
@@ -337,7 +337,7 @@ TEST(RecordFile, LoadRecordFillsTheReplayLog)
     EXPECT_EQ(session.keystrokeLog, entries);
     EXPECT_EQ(session.replayIndex, 0);
     EXPECT_EQ(session.typedSymbols, 0);
-    EXPECT_EQ(session.totalSymbols, 42);  // the replay's session start sets the rest
+    EXPECT_EQ(session.totalSymbols, 42); // the replay's session start sets the rest
 }
 
 TEST(RecordFile, RebuildTextKeepsOnlyCorrectKeystrokes)
@@ -360,7 +360,7 @@ TEST(RecordFile, RebuildTextKeepsOnlyCorrectKeystrokes)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         TestFolders::writeFile(recordPath, bareHeader(qint32(row.entries.size())) + entryBytes(row.entries));
-        TestFolders::writeFile(textPath, QByteArray(500, 'z'));  // a longer old text is truncated
+        TestFolders::writeFile(textPath, QByteArray(500, 'z')); // a longer old text is truncated
         ASSERT_TRUE(rebuildText(recordPath, textPath));
         EXPECT_EQ(TestFolders::readFile(textPath), row.text);
     }

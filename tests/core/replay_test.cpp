@@ -1,5 +1,5 @@
-#include "accounts/userrecord.h"
 #include "accounts/accountpreferences.h"
+#include "accounts/userrecord.h"
 #include "base/bytecodec.h"
 #include "base/messagesink.h"
 #include "base/virtualclock.h"
@@ -22,20 +22,18 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
 // Notes when each character was replayed.
-class TickLog : public TypingObserver
-{
-  public:
+class TickLog : public TypingObserver {
+public:
     explicit TickLog(Clock &clock) : m_clock(clock) {}
     void characterTyped(int, const QString &c) override { times.push_back(m_clock.tickMs()); }
     void showMessage(const QString &text, MessageStyle) override { message = text; }
     std::vector<quint32> times;
     QString message;
 
-  private:
+private:
     Clock &m_clock;
 };
 
@@ -72,12 +70,10 @@ template <typename ClockT> struct Replayer {
 
 // Time moves only when the test says so, and timers fire only when the test fires
 // them: lets a test be late on purpose.
-class ManualClock final : public Clock
-{
-  public:
-    class ManualTimer final : public Timer
-    {
-      public:
+class ManualClock final : public Clock {
+public:
+    class ManualTimer final : public Timer {
+    public:
         void start(int ms) override
         {
             m_interval = ms;
@@ -278,8 +274,7 @@ TEST(Replay, RestartAndExit)
     EXPECT_TRUE(r.flags.typingEnabled);
 }
 
-namespace
-{
+namespace {
 
 // A record written field by field at its offsets.
 QByteArray recordBytes(quint8 lineEndFlag, qint32 layout, const std::vector<Printed_sym> &log)

@@ -1,7 +1,7 @@
+#include "accounts/saverecord.h"
 #include "accounts/userrecord.h"
 #include "engine/mode2.h"
 #include "engine/recordheader.h"
-#include "accounts/saverecord.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ TEST(SaveRecord, UpdatesTheAccountThenWritesHeaderAndEntries)
     s.typedSymbols = 120;
     s.leftMistypes = 2;
     s.rightMistypes = 1;
-    s.avgSpeed = 3.0;  // equal to the best: the best stays
+    s.avgSpeed = 3.0; // equal to the best: the best stays
     s.maxSpeed = 7;
     s.accuracy = 99.5;
     s.elapsed.seconds = 40;

@@ -13,8 +13,7 @@ using namespace quindle;
 using Tone = SettingsModel::Tone;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
 UserRecord defaultAccount()
 {

@@ -7,15 +7,14 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
 using S = SoundCode;
 
 // Every named code plus the unused and out-of-range slots around them.
-const SoundCode allCodes[] = {S(-1), S::CorrectSymbol, S::StartBeep, S::StartBeepLast, S(3), S(4),
-                              S::MenuButton, S::TabChange, S::LessonNormal, S::LessonGood, S::RaceLost,
-                              S::RaceWon, S(11)};
+const SoundCode allCodes[] = {S(-1),       S::CorrectSymbol, S::StartBeep, S::StartBeepLast, S(3),
+                              S(4),        S::MenuButton,    S::TabChange, S::LessonNormal,  S::LessonGood,
+                              S::RaceLost, S::RaceWon,       S(11)};
 
 const char *fileOf(SoundCode code)
 {
@@ -82,8 +81,8 @@ TEST(SoundBoard, CodesAndSwitches)
         {"all switches on",
          &on,
          false,
-         {S::CorrectSymbol, S::StartBeep, S::StartBeepLast, S::MenuButton, S::TabChange, S::LessonNormal,
-          S::LessonGood, S::RaceLost, S::RaceWon}},
+         {S::CorrectSymbol, S::StartBeep, S::StartBeepLast, S::MenuButton, S::TabChange, S::LessonNormal, S::LessonGood,
+          S::RaceLost, S::RaceWon}},
         {"all switches off", &off, false, {S::StartBeep, S::StartBeepLast}},
         {"correct symbol", &onlyCorrect, false, {S::CorrectSymbol, S::StartBeep, S::StartBeepLast}},
         {"correct symbol is not the replay switch", &onlyCorrect, true, {S::StartBeep, S::StartBeepLast}},

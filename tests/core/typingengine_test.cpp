@@ -1,5 +1,5 @@
-#include "accounts/userrecord.h"
 #include "accounts/accountpreferences.h"
+#include "accounts/userrecord.h"
 #include "base/messagesink.h"
 #include "base/virtualclock.h"
 #include "engine/mode2.h"
@@ -16,12 +16,10 @@
 using namespace quindle;
 using quindle::test::TestFolders;
 
-namespace
-{
+namespace {
 
-class RecordingObserver : public TypingObserver
-{
-  public:
+class RecordingObserver : public TypingObserver {
+public:
     void showMessage(const QString &text, MessageStyle style) override
     {
         message = text;
@@ -237,17 +235,23 @@ TEST(TypingEngine, LineEndSettingsLogAndCount)
     // "ab" then "jk": a and b left, j and k right.
     const Row rows[] = {
         {.name = "automatic: an implicit line end after each line",
-         .lineEnd = LineEndMode::Automatic, .keys = "abjk",
+         .lineEnd = LineEndMode::Automatic,
+         .keys = "abjk",
          .log = {{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}},
-         .leftCorrect = 2, .rightCorrect = 2},
+         .leftCorrect = 2,
+         .rightCorrect = 2},
         {.name = "Enter is logged as 0 and counts for the left hand",
-         .lineEnd = LineEndMode::Enter, .keys = QByteArray("ab\0jk", 5),
+         .lineEnd = LineEndMode::Enter,
+         .keys = QByteArray("ab\0jk", 5),
          .log = {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
-         .leftCorrect = 3, .rightCorrect = 2},
+         .leftCorrect = 3,
+         .rightCorrect = 2},
         {.name = "the closing space is logged as 0 and counts for the right hand",
-         .lineEnd = LineEndMode::Space, .keys = "ab jk",
+         .lineEnd = LineEndMode::Space,
+         .keys = "ab jk",
          .log = {{30, 'a'}, {100, 'b'}, {100, 0}, {100, 'j'}, {100, 'k'}},
-         .leftCorrect = 2, .rightCorrect = 3},
+         .leftCorrect = 2,
+         .rightCorrect = 3},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -414,20 +418,33 @@ TEST(SessionStatistics, FrequentMistypes)
     };
     const Row rows[] = {
         {.name = "single mistypes are never frequent",
-         .left = {{'a', 1}, {'s', 1}}, .right = {{'j', 1}},
-         .leftLabel = "prev", .rightLabel = "prev", .common = "no \\ no"},
+         .left = {{'a', 1}, {'s', 1}},
+         .right = {{'j', 1}},
+         .leftLabel = "prev",
+         .rightLabel = "prev",
+         .common = "no \\ no"},
         {.name = "two left and one right",
-         .left = {{'s', 2}, {'a', 3}}, .right = {{'j', 2}},
-         .leftLabel = "\"a\"  \"s\"", .rightLabel = "\"j\"", .common = "\"a\" \\ \"j\""},
+         .left = {{'s', 2}, {'a', 3}},
+         .right = {{'j', 2}},
+         .leftLabel = "\"a\"  \"s\"",
+         .rightLabel = "\"j\"",
+         .common = "\"a\" \\ \"j\""},
         {.name = "a new best does not push the old one down",
          .left = {{'q', 2}, {'a', 5}},
-         .leftLabel = "\"a\"", .rightLabel = "prev", .common = "\"a\" \\ no"},
+         .leftLabel = "\"a\"",
+         .rightLabel = "prev",
+         .common = "\"a\" \\ no"},
         {.name = "best then second in row order",
          .left = {{'q', 5}, {'a', 2}},
-         .leftLabel = "\"q\"  \"a\"", .rightLabel = "prev", .common = "\"q\" \\ no"},
+         .leftLabel = "\"q\"  \"a\"",
+         .rightLabel = "prev",
+         .common = "\"q\" \\ no"},
         {.name = "German row",
-         .layout = LayoutGer, .right = {{quint8(0xF6), 2}},
-         .leftLabel = "prev", .rightLabel = "\"\u00f6\"", .common = "no \\ \"\u00f6\""},
+         .layout = LayoutGer,
+         .right = {{quint8(0xF6), 2}},
+         .leftLabel = "prev",
+         .rightLabel = "\"\u00f6\"",
+         .common = "no \\ \"\u00f6\""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,14 +6,12 @@
 
 using namespace quindle;
 
-namespace
-{
+namespace {
 
 // Writes distinctive values at explicit offsets of a zeroed block and hands each
 // value back, so the test fills the expected record and the fixture side by side.
-class Fixture
-{
-  public:
+class Fixture {
+public:
     QByteArray bytes = QByteArray(UserRecord::kSize, '\0');
 
     qint32 i32(int at) { return qint32(put(at, 4, quint64(next()))); }
@@ -53,7 +51,7 @@ class Fixture
         return value;
     }
 
-  private:
+private:
     int next() { return 1000 + 7 * m_seed++; }
     quint64 put(int at, int width, quint64 v)
     {

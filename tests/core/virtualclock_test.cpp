@@ -16,11 +16,12 @@ TEST(VirtualClock, FiresDueTimersInDueThenScheduleOrder)
     c->setCallback([&] { fired.emplace_back('c', clock.tickMs()); });
     b->setSingleShot(true);
     c->setSingleShot(true);
-    a->start(100);   // repeating: 1100, 1200, 1300
-    b->start(200);   // due with a's second run, but scheduled first
+    a->start(100); // repeating: 1100, 1200, 1300
+    b->start(200); // due with a's second run, but scheduled first
     c->start(50);
     clock.advance(300);
-    const std::vector<std::pair<char, quint32>> expected{{'c', 1050}, {'a', 1100}, {'b', 1200}, {'a', 1200}, {'a', 1300}};
+    const std::vector<std::pair<char, quint32>> expected{
+        {'c', 1050}, {'a', 1100}, {'b', 1200}, {'a', 1200}, {'a', 1300}};
     EXPECT_EQ(fired, expected);
     EXPECT_EQ(clock.tickMs(), 1300u);
 }
@@ -30,7 +31,10 @@ TEST(VirtualClock, StoppedAndDestroyedTimersDoNotFire)
     VirtualClock clock;
     int n = 0;
     auto a = clock.createTimer();
-    a->setCallback([&] { ++n; a->stop(); });
+    a->setCallback([&] {
+        ++n;
+        a->stop();
+    });
     a->start(10);
     {
         auto b = clock.createTimer();

@@ -116,8 +116,9 @@ TEST(AppContext, ItsWindowsGoFirstAndCanStillReadTheContextWhileTheyGo)
         ctx.windows.addFactory(WindowId::Accounts, [&] {
             // What windows read as they go: the run, the session, the status line, the accounts.
             return std::make_unique<GoingWindow>(gone, "accounts", [&] {
-                seen << ctx.typing.run.currentTextName << ctx.typing.run.raceText << QString::number(int(ctx.typing.session.kind))
-                     << ctx.status->statusPanel(0) << QString::fromLatin1(ctx.accounts.currentAccount()->name);
+                seen << ctx.typing.run.currentTextName << ctx.typing.run.raceText
+                     << QString::number(int(ctx.typing.session.kind)) << ctx.status->statusPanel(0)
+                     << QString::fromLatin1(ctx.accounts.currentAccount()->name);
             });
         });
         ctx.typing.run.raceText = "system\\temp_text.txt";

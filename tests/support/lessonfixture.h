@@ -3,8 +3,8 @@
 // finished Realization of lesson 3 in ctx.typing.session, for the lesson results and the
 // report tests. The fixture owns the lesson mode and results the windows are made on.
 
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/paths.h"
 #include "base/virtualclock.h"
 #include "engine/sessionkind.h"

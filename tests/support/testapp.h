@@ -4,8 +4,8 @@
 // that keeps what it was told.
 
 #include "accounts/accountdefaults.h"
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/statusline.h"
 #include "base/virtualclock.h"
 #include "support/testfolders.h"
@@ -33,7 +33,8 @@ struct TestApp {
     AppContext ctx;
 
     explicit TestApp(bool copyData = true, bool firstRun = false)
-        : folders(copyData), ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), firstRun})
+        : folders(copyData),
+          ctx({clock, messages, sounds, shell}, {folders.programFolder(), folders.dataFolder(), firstRun})
     {
         ctx.language.defaultLanguageName = "eng";
         QDir().mkpath(folders.dataFolder());

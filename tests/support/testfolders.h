@@ -10,7 +10,10 @@
 #include <ostream>
 
 // Readable QString values in GoogleTest failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
     *os << '{';
@@ -18,7 +21,10 @@ inline void PrintTo(const QStringList &l, std::ostream *os)
         *os << " \"" << s.toStdString() << '"';
     *os << " }";
 }
-inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &b, std::ostream *os)
+{
+    *os << '"' << b.toStdString() << '"';
+}
 
 namespace quindle::test {
 
@@ -30,7 +36,7 @@ public:
 
     // Both end in '/'.
     QString programFolder() const { return m_program; }
-    QString dataFolder() const { return m_data; }  // .../Quindle PRO/
+    QString dataFolder() const { return m_data; } // .../Quindle PRO/
     QString xdgDataHome() const { return m_xdg; }
 
     // Writes bytes to a file under a root, creating folders.

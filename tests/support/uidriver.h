@@ -16,7 +16,7 @@
 namespace quindle {
 class AppContext;
 class VirtualClock;
-}
+} // namespace quindle
 
 namespace quindle::test {
 

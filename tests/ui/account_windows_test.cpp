@@ -1,19 +1,19 @@
-#include "accounts/accountremoval.h"
 #include "accounts/accountdefaults.h"
+#include "accounts/accountremoval.h"
 #include "accounts/accountwindows_ui.h"
+#include "accounts/appcontext.h"
 #include "accounts/del_window.h"
 #include "accounts/new_window.h"
 #include "accounts/pass_window.h"
 #include "accounts/password.h"
 #include "accounts/user_window.h"
-#include "accounts/appcontext.h"
 #include "base/virtualclock.h"
 #include "keyboard/codepage.h"
 #include "keyboard/layouts.h"
 #include "lang/ctrans.h"
 #include "support/fakewindow.h"
-#include "support/testfolders.h"
 #include "support/testapp.h"
+#include "support/testfolders.h"
 #include "support/uidriver.h"
 
 #include <QCheckBox>
@@ -33,8 +33,7 @@
 using namespace quindle;
 using namespace quindle::test;
 
-namespace
-{
+namespace {
 
 using FakeStatusLine = RecordingStatusLine;
 
@@ -426,8 +425,7 @@ TEST(AccountWindows, GridRowShowsThatAccountAndPagesShowTheirHints)
     EXPECT_EQ(child<QLabel>(u, "Label_p1")->text(), u->message(7));
 }
 
-namespace
-{
+namespace {
 struct DeleteCase : Fixture {
     QString folder = folders.dataFolder() + "users/Ann_eng/";
     QString outside = folders.xdgDataHome() + "outside/";

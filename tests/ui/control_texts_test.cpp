@@ -82,7 +82,9 @@ TEST(ControlTexts, EachKindReachesItsControl)
          [](const Window &f) { return f.grid->horizontalHeaderItem(1)->text(); }},
         {"other on a label", {"Label1", K::Other, ""}, [](const Window &f) { return f.label->text(); }},
         {"other on a chart", {"Chart1", K::Other, ""}, [](const Window &f) { return f.chart->chart()->title(); }},
-        {"other on an edit is the window's", {"Edit1", K::Other, ""}, [](const Window &f) { return f.edit->text(); },
+        {"other on an edit is the window's",
+         {"Edit1", K::Other, ""},
+         [](const Window &f) { return f.edit->text(); },
          false},
         {"no such control", {"Label9", K::Caption, ""}, [](const Window &f) { return f.label->text(); }, false},
     };

@@ -1,7 +1,7 @@
 #include "accounts/appcontext.h"
-#include "base/virtualclock.h"
 #include "app/modeobjects.h"
 #include "app/windows_ui.h"
+#include "base/virtualclock.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"

@@ -13,8 +13,7 @@ using keyboard::ShiftSide;
 using Size = KeyboardWidget::Size;
 using CoverState = KeyboardWidget::CoverState;
 
-namespace
-{
+namespace {
 
 quint8 byteOf(const char *utf8, int layout)
 {

@@ -46,7 +46,7 @@ TEST(LessonEndToEnd, RealizationIsGradedRecordedAndStored)
     typeTextFile(main.typingScreen()->typingBox(), app.folders.programFolder() + "library/eng/lessons/les01_4.txt",
                  app.clock, 180);
     ASSERT_EQ(app.ctx.typing.session.typedSymbols, app.ctx.typing.session.totalSymbols);
-    app.clock.advance(100);  // the hand-over to the results window
+    app.clock.advance(100); // the hand-over to the results window
     EXPECT_TRUE(app.ctx.windows.isShown(WindowId::LessonResults));
 
     // The try is the lesson's second: learn0101_eng.qlr, a lesson record of lesson 1.

@@ -1,11 +1,11 @@
 #include "accounts/accountdefaults.h"
+#include "accounts/appcontext.h"
 #include "accounts/lessonkeycounts.h"
 #include "accounts/userrecord.h"
-#include "accounts/appcontext.h"
 #include "base/virtualclock.h"
 #include "engine/recordfile.h"
-#include "mainwin/main_window.h"
 #include "mainwin/keyboard_widget.h"
+#include "mainwin/main_window.h"
 #include "mainwin/typingbox_widget.h"
 #include "mainwin/typingpanel_widget.h"
 #include "mainwin/typingscreen_widget.h"
@@ -99,7 +99,7 @@ TEST(LessonFlow, AWholeLessonFromStartToTheResults)
     EXPECT_EQ(p1->windowTitle(), "Lesson No.1 (US QWERTY), part 1: Information");
     EXPECT_EQ(labelText(p1, "Panel2"), "a s d f");
     EXPECT_FALSE(child<QTextEdit>(p1, "RichEdit1")->toPlainText().isEmpty());
-    EXPECT_FALSE(enabled(p1, "BitBtn1"));  // nothing passed yet: no skipping
+    EXPECT_FALSE(enabled(p1, "BitBtn1")); // nothing passed yet: no skipping
     EXPECT_EQ(child<QPushButton>(p1, "BitBtn_begin")->text(), "Adaptation");
     EXPECT_EQ(l.main->statusPanel(3), "Part 1: Information");
     QWidget *help = l.screen().helpKeyboard()->parentWidget();
@@ -209,7 +209,7 @@ TEST(LessonFlow, LessonTwentyOneGoesStraightToTheRealization)
             s.bestAccuracyGrade = s.bestSpeedGrade = 45;
     });
     l.ctx.windows.show(WindowId::Lesson);
-    EXPECT_EQ(l.learn()->selectedLesson(), 20);  // every lesson passed
+    EXPECT_EQ(l.learn()->selectedLesson(), 20); // every lesson passed
     click(l.learn(), "BitBtn4");
     TForm_p1 *p1 = l.p1();
     EXPECT_FALSE(enabled(p1, "BitBtn1"));

@@ -234,12 +234,14 @@ TEST(LessonResults, EveryFigureIsShownWithRoomForItOnEveryPage)
     const struct {
         const char *label, *text;
     } figures[] = {
-        {"Label_avg_speed", "225 cpm"},    {"Label_max_speed", "360 cpm"},   {"Label_accuracy", "88.2%"},
-        {"Label_time", "00:04"},           {"Label_volume", "15"},           {"Label_num_errors", "2 + 0 = 2"},
-        {"Label_int_sym", "5.0 sym"},      {"Label_time_int", "2.0 sec"},    {"Label_left_acc", "80.0%"},
-        {"Label_left_procent", "44.4%"},   {"Label_speed_left", "240 cpm"},  {"Label_indicator_left", "2:0:0:0"},
-        {"Label_right_acc", "100.0%"},     {"Label_right_procent", "55.6%"}, {"Label_speed_right", "168 cpm"},
-        {"Label_indicator_right", "0:0:0:0"},
+        {"Label_avg_speed", "225 cpm"},   {"Label_max_speed", "360 cpm"},
+        {"Label_accuracy", "88.2%"},      {"Label_time", "00:04"},
+        {"Label_volume", "15"},           {"Label_num_errors", "2 + 0 = 2"},
+        {"Label_int_sym", "5.0 sym"},     {"Label_time_int", "2.0 sec"},
+        {"Label_left_acc", "80.0%"},      {"Label_left_procent", "44.4%"},
+        {"Label_speed_left", "240 cpm"},  {"Label_indicator_left", "2:0:0:0"},
+        {"Label_right_acc", "100.0%"},    {"Label_right_procent", "55.6%"},
+        {"Label_speed_right", "168 cpm"}, {"Label_indicator_right", "0:0:0:0"},
     };
     for (const auto &figure : figures)
         EXPECT_EQ(labelText(w, figure.label), figure.text) << figure.label;

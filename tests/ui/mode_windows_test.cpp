@@ -1,14 +1,14 @@
 #include "accounts/accountdefaults.h"
+#include "accounts/appcontext.h"
 #include "accounts/mode_window.h"
 #include "accounts/modewindows_ui.h"
 #include "accounts/planbar_chart.h"
 #include "accounts/userrecord.h"
 #include "accounts/week_window.h"
-#include "accounts/appcontext.h"
 #include "base/virtualclock.h"
 #include "support/fakewindow.h"
-#include "support/testfolders.h"
 #include "support/testapp.h"
+#include "support/testfolders.h"
 #include "support/uidriver.h"
 
 #include <QComboBox>
@@ -21,8 +21,7 @@
 using namespace quindle;
 using namespace quindle::test;
 
-namespace
-{
+namespace {
 
 using RecordingStatus = RecordingStatusLine;
 

@@ -1,6 +1,6 @@
 #include "accounts/accountdefaults.h"
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/virtualclock.h"
 #include "extras/settings_window.h"
 #include "extras/settingswindows_ui.h"
@@ -20,8 +20,7 @@
 using namespace quindle;
 using namespace quindle::test;
 
-namespace
-{
+namespace {
 
 struct Fixture : TestApp {
     FakeWindow modeMenu;

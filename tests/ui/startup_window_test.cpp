@@ -90,6 +90,6 @@ TEST(StartupWindows, EscapedErrorIsShownAndTheForumOfferedKeepingTheProgram)
     reportEscapedError("boom", messages, shell, sites);
     ASSERT_EQ(messages.texts(), (QStringList{"boom", "Please, tell Vandrell about this problem."}));
     EXPECT_EQ(shell.opened(), QStringList{sites.forum});
-    reportEscapedError("again", messages, shell, sites);  // answered No
+    reportEscapedError("again", messages, shell, sites); // answered No
     EXPECT_EQ(shell.opened().size(), 1);
 }

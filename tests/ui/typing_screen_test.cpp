@@ -1,6 +1,6 @@
 #include "accounts/accountdefaults.h"
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/virtualclock.h"
 #include "mainwin/hand_widget.h"
 #include "mainwin/keyboard_widget.h"
@@ -59,7 +59,7 @@ TEST(TypingScreen, AutomaticLineAdvanceLogsImplicitLineEndsAndHandsOver)
     s.start("ab\r\ncd\r\n");
     EXPECT_TRUE(s.screen().textPanel()->isVisible());
     EXPECT_EQ(s.ctx.typing.session.totalSymbols, 4);
-    s.type("ax");  // x is a mistype: no implicit line end after it
+    s.type("ax"); // x is a mistype: no implicit line end after it
     s.type("b");
     ASSERT_EQ(s.log().size(), 4u);
     EXPECT_TRUE(s.log()[1].isMistype());
@@ -111,13 +111,13 @@ TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
     // A new account clicks on correct keys only in replays.
     EXPECT_FALSE(s.sounds.played().join(' ').contains("but1.wav"));
     const std::vector<Printed_sym> recorded = s.log();
-    s.clock.advance(100);  // the hand-over
+    s.clock.advance(100); // the hand-over
     s.ctx.typing.session.keystrokeLog = recorded;
     s.start("abcd\r\n", SessionKind::Replay);
     EXPECT_TRUE(s.screen().keyboardPanel()->replayButtonsShown());
     EXPECT_FALSE(s.ctx.typing.flags.typingEnabled);
     ASSERT_TRUE(s.screen().replay().play());
-    s.clock.advance(500 + 500 + 10);  // two keys played
+    s.clock.advance(500 + 500 + 10); // two keys played
     EXPECT_EQ(s.ctx.typing.session.typedSymbols, 2);
     EXPECT_EQ(s.sounds.played().filter("but1.wav").size(), 2);
     s.screen().replay().pause();
@@ -237,7 +237,7 @@ TEST(TypingScreen, RussianKeysAreReadInWindows1251)
 {
     Screen s(0);
     s.ctx.typing.flags.textLayout = LayoutRus;
-    s.start(QByteArray("\xF4\xFB\xE2\xE0\r\n"));  // "фыва" in Windows-1251
+    s.start(QByteArray("\xF4\xFB\xE2\xE0\r\n")); // "фыва" in Windows-1251
     for (const QChar c : QString::fromUtf8("фыbа")) {
         s.clock.advance(200);
         QTest::sendKeyEvent(QTest::Click, s.screen().typingBox(), Qt::Key(c.toUpper().unicode()), QString(c),

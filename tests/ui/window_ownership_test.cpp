@@ -1,9 +1,9 @@
 // Windows made through the registry belong to it and go with their application context:
 // nothing of one context's windows is left to reach into the next context.
 #include "accounts/mode_window.h"
-#include "base/windowhandle_widget.h"
 #include "app/modeobjects.h"
 #include "app/windows_ui.h"
+#include "base/windowhandle_widget.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helpwindows_ui.h"
 #include "mainwin/main_window.h"

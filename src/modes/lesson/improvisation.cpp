@@ -17,8 +17,8 @@ int Improvisation::targetLength(int layout, int n)
     // Rows: first lesson of the band, target of eng/dvo/aze, target of rus/uk/ger.
     static constexpr struct {
         int from, first, second;
-    } bands[] = {{1, 150, 150},  {2, 100, 150},  {6, 150, 150},  {11, 100, 150}, {14, 150, 150},
-                 {15, 75, 100},  {17, 75, 75},   {19, 100, 100}, {21, 150, 150}};
+    } bands[] = {{1, 150, 150}, {2, 100, 150}, {6, 150, 150},  {11, 100, 150}, {14, 150, 150},
+                 {15, 75, 100}, {17, 75, 75},  {19, 100, 100}, {21, 150, 150}};
     int target = 0;
     for (const auto &b : bands)
         if (n >= b.from)

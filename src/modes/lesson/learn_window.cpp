@@ -242,10 +242,10 @@ QWidget *TForm_learn::buildStatisticsPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    const std::pair<const char *, const char *> rows[] = {
-        {"Label2", "Label_lang"},      {"Label3", "Label_new_syms"}, {"Label4", "Label_before"},
-        {"Label5", "Label_text2_tot"}, {"Label6", "Label_run"},      {"Label7", "Label_last"},
-        {"Label8", "Label_time"}};
+    const std::pair<const char *, const char *> rows[] = {{"Label2", "Label_lang"},   {"Label3", "Label_new_syms"},
+                                                          {"Label4", "Label_before"}, {"Label5", "Label_text2_tot"},
+                                                          {"Label6", "Label_run"},    {"Label7", "Label_last"},
+                                                          {"Label8", "Label_time"}};
     int r = 0;
     for (const auto &[caption, value] : rows) {
         grid->addWidget(captionLabel(caption, page), r, 0);
@@ -261,7 +261,7 @@ QWidget *TForm_learn::buildHighScorePage()
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     const std::pair<const char *, const char *> rows[] = {
-        {"Label9", "Label_best_date"}, {"Label10", "Label_speed"},    {"Label11", "Label_speed_average"},
+        {"Label9", "Label_best_date"}, {"Label10", "Label_speed"},     {"Label11", "Label_speed_average"},
         {"Label12", "Label_accuracy"}, {"Label13", "Label_time_text"}, {"Label14", "Label_res_sum"}};
     int r = 0;
     for (const auto &[caption, value] : rows) {
@@ -309,10 +309,11 @@ void TForm_learn::fillLessonList()
 
 void TForm_learn::loadTexts()
 {
-    const bool loaded = loadWindowTexts(m_ctx, m_texts, this, textOrder(), [this](const WindowText &slot, const QString &text) {
-        if (qstrcmp(slot.object, "ComboBox1") == 0)
-            m_itemFormat = text;
-    });
+    const bool loaded =
+        loadWindowTexts(m_ctx, m_texts, this, textOrder(), [this](const WindowText &slot, const QString &text) {
+            if (qstrcmp(slot.object, "ComboBox1") == 0)
+                m_itemFormat = text;
+        });
     if (loaded)
         fillLessonList();
 }
@@ -348,7 +349,6 @@ void TForm_learn::showEvent(QShowEvent *e)
     if (!loadRichTextInto(m_explanation, joinPath(m_ctx.programFolder, first)) &&
         !loadRichTextInto(m_explanation, joinPath(m_ctx.programFolder, second)))
         m_ctx.messages.information(message(14) + first);
-
 }
 
 void TForm_learn::select(int index)
@@ -372,7 +372,8 @@ void TForm_learn::showSelectedLesson()
     m_ctx.status->setStatusPanel(4, QStringLiteral("Press F1 to view help"));
     m_chart->setSelected(i);
     // The German caption names the lesson; the others have no number to fill.
-    const QString caption = formatMessage(message(LessonRules::lessonCaptionMessage(a->layout)), QString::number(i + 1));
+    const QString caption =
+        formatMessage(message(LessonRules::lessonCaptionMessage(a->layout)), QString::number(i + 1));
     if (!caption.isEmpty())
         setWindowTitle(caption);
 
@@ -426,7 +427,10 @@ void TForm_learn::setChartMode(int mode)
 
 // ---- selection -------------------------------------------------------------------------------
 
-void TForm_learn::ComboBox1Select() { select(m_combo->currentIndex()); }
+void TForm_learn::ComboBox1Select()
+{
+    select(m_combo->currentIndex());
+}
 
 void TForm_learn::SpeedButton1Click()
 {
@@ -480,8 +484,14 @@ void TForm_learn::BitBtn5Click()
     m_lesson.startBestReplay();
 }
 
-void TForm_learn::BitBtn2Click() { m_lesson.showLessonReport(bestRecordPath()); }
+void TForm_learn::BitBtn2Click()
+{
+    m_lesson.showLessonReport(bestRecordPath());
+}
 
-void TForm_learn::BitBtn3Click() { m_lesson.showProgressReport(); }
+void TForm_learn::BitBtn3Click()
+{
+    m_lesson.showProgressReport();
+}
 
 } // namespace quindle

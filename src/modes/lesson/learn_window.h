@@ -42,14 +42,14 @@ public:
     Q_INVOKABLE void applyPreset(const QVariantMap &preset);
 
     void ComboBox1Select();
-    void SpeedButton1Click();  // recommended
-    void SpeedButton2Click();  // previous
-    void SpeedButton3Click();  // next
-    void BitBtn4Click();       // Start!
-    void BitBtn1Click();       // Back...
-    void BitBtn5Click();       // Replay
-    void BitBtn2Click();       // report of this lesson
-    void BitBtn3Click();       // progress report
+    void SpeedButton1Click(); // recommended
+    void SpeedButton2Click(); // previous
+    void SpeedButton3Click(); // next
+    void BitBtn4Click();      // Start!
+    void BitBtn1Click();      // Back...
+    void BitBtn5Click();      // Replay
+    void BitBtn2Click();      // report of this lesson
+    void BitBtn3Click();      // progress report
     void setChartMode(int mode);
 
 protected:

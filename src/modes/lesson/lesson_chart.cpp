@@ -43,7 +43,10 @@ void LessonChart::setSelected(int lesson)
     placeFrame();
 }
 
-QRectF LessonChart::frameRect() const { return m_frame->rect(); }
+QRectF LessonChart::frameRect() const
+{
+    return m_frame->rect();
+}
 
 void LessonChart::resizeEvent(QResizeEvent *e)
 {

@@ -8,11 +8,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
-namespace quindle::lesson
-{
+namespace quindle::lesson {
 
-namespace
-{
+namespace {
 
 // One row per lesson; columns eng, dvo, aze, rus, uk, ger. Characters separated by
 // blanks, with words for those that would be hard to read in a list.
@@ -92,10 +90,7 @@ bool validLesson(int layout, int n)
 
 QString lessonFileName(int n, int part, const char *extension)
 {
-    return QStringLiteral("les%1_%2.%3")
-        .arg(n, 2, 10, QLatin1Char('0'))
-        .arg(part)
-        .arg(QLatin1String(extension));
+    return QStringLiteral("les%1_%2.%3").arg(n, 2, 10, QLatin1Char('0')).arg(part).arg(QLatin1String(extension));
 }
 
 } // namespace
@@ -142,8 +137,8 @@ QString libraryLessonPath(int layout, int n, int part)
     static const char *const extensions[] = {"rtf", "pt2", "txt", "txt"};
     const Lesson_info &info = keyboard::layoutInfo(layout);
     return QStringLiteral("library\\%1\\%2\\")
-               .arg(QLatin1String(info.libraryFolder), QLatin1String(info.lessonsFolder))
-        + lessonFileName(n, part + 1, extensions[part]);
+               .arg(QLatin1String(info.libraryFolder), QLatin1String(info.lessonsFolder)) +
+           lessonFileName(n, part + 1, extensions[part]);
 }
 
 QString informationPath(const QString &programFolder, const LanguageState &languages, int layout, int n)
@@ -151,10 +146,11 @@ QString informationPath(const QString &programFolder, const LanguageState &langu
     if (!validLesson(layout, n))
         return QString();
     const Lesson_info &info = keyboard::layoutInfo(layout);
-    const QString tail = QStringLiteral("\\Lessons\\") + QLatin1String(info.lessonGuideFolder) + QLatin1Char('\\')
-                         + lessonFileName(n, 1, "rtf");
+    const QString tail = QStringLiteral("\\Lessons\\") + QLatin1String(info.lessonGuideFolder) + QLatin1Char('\\') +
+                         lessonFileName(n, 1, "rtf");
     // Before an account is open there is no current language; an empty name is skipped.
-    for (const QByteArray &language : {languages.currentLanguageName, languages.defaultLanguageName, QByteArray("rus")}) {
+    for (const QByteArray &language :
+         {languages.currentLanguageName, languages.defaultLanguageName, QByteArray("rus")}) {
         if (language.isEmpty())
             continue;
         const QString candidate = QStringLiteral("system\\") + folderNameToPath(language) + tail;

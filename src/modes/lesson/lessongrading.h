@@ -74,7 +74,7 @@ struct Grading {
     int speedGrade = 0;
     int accuracyGrade = 0;
     int gradeSum = 0;
-    int mood = kMoodLow; // from the sum
+    int mood = kMoodLow;            // from the sum
     std::optional<SoundCode> sound; // none below a sum of 60
     quint32 accuracyColour = kColourRed;
     quint32 speedColour = kColourRed;

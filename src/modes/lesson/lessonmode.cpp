@@ -178,8 +178,7 @@ void LessonMode::backToLessonWindow()
     m_ctx.windows.show(WindowId::Lesson);
 }
 
-bool LessonMode::beginAdaptation(const QString &status, const QString &missingMessage,
-                                 const QString &realizationStatus)
+bool LessonMode::beginAdaptation(const QString &status, const QString &missingMessage, const QString &realizationStatus)
 {
     if (LessonRules::beginsWithRealization(m_state.currentLesson)) {
         m_ctx.playSound(SoundCode::MenuButton);

@@ -16,13 +16,13 @@ namespace quindle {
 class AppContext;
 struct LessonStat;
 struct UserRecord;
-}
+} // namespace quindle
 
 namespace quindle::lesson {
 
 // What the part 1 window shows.
 struct InformationView {
-    QString caption;         // empty: the window keeps its own
+    QString caption; // empty: the window keeps its own
     QString newSymbols;
     QString informationFile; // stored path of the explanation, under the program folder
     bool skipEnabled = false;

@@ -27,7 +27,6 @@ namespace quindle::lesson {
 
 namespace {
 
-
 std::unique_ptr<QIODevice> openFile(const QString &path)
 {
     return std::make_unique<QFile>(path);
@@ -44,8 +43,9 @@ LessonResults::LessonResults(AppContext &ctx, LessonMode &lesson, AccountStore &
 
 void LessonResults::loadTexts(const std::function<void(int, const QString &)> &assign)
 {
-    m_texts.load(m_ctx.interfaceLanguageId(), kControlTexts, m_ctx.programFolder, m_ctx.language, m_messages,
-                 assign ? assign : [](int, const QString &) {});
+    m_texts.load(
+        m_ctx.interfaceLanguageId(), kControlTexts, m_ctx.programFolder, m_ctx.language, m_messages,
+        assign ? assign : [](int, const QString &) {});
 }
 
 UserRecord *LessonResults::account() const
@@ -324,7 +324,8 @@ std::optional<ResultsStep> LessonResults::recommendation(int n)
     }
     case ActionLesson:
         // The lesson window opens on the drill's level.
-        step = {WindowId::Lesson, lessonPreset(std::max(1, lessonLevel(m_drill.problem + m_drill.accompanying, a->layout)))};
+        step = {WindowId::Lesson,
+                lessonPreset(std::max(1, lessonLevel(m_drill.problem + m_drill.accompanying, a->layout)))};
         break;
     default:
         return std::nullopt;

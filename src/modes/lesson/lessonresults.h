@@ -25,7 +25,7 @@ class AccountStore;
 class AppContext;
 class MessageSink;
 struct UserRecord;
-}
+} // namespace quindle
 
 namespace quindle::lesson {
 
@@ -37,8 +37,8 @@ using RecordDeviceFactory = std::function<std::unique_ptr<QIODevice>(const QStri
 // What the results window shows of one evaluation.
 struct Evaluation {
     bool drill = false;
-    int lessonNumber = 1;   // 1-21
-    int tryNumber = 1;      // this try's number in the lesson
+    int lessonNumber = 1; // 1-21
+    int tryNumber = 1;    // this try's number in the lesson
     Grading grading;
     StatisticsTexts statistics;
     QString time;           // elapsed

@@ -20,7 +20,10 @@ bool LessonRules::adaptationSkippable(const LessonStat &s, int lesson)
     return gradeSum(s) >= 60 && lesson != kLastLesson;
 }
 
-bool LessonRules::improvisationSkippable(const LessonStat &s) { return s.tries > 1 || gradeSum(s) >= 60; }
+bool LessonRules::improvisationSkippable(const LessonStat &s)
+{
+    return s.tries > 1 || gradeSum(s) >= 60;
+}
 
 int LessonRules::adaptationCommentMessage(int mistypes)
 {
@@ -29,9 +32,15 @@ int LessonRules::adaptationCommentMessage(int mistypes)
     return mistypes <= 6 ? 4 : 5;
 }
 
-int LessonRules::lessonCaptionMessage(int layout) { return layout == LayoutGer ? 25 : 14 + std::clamp(layout, 0, 4); }
+int LessonRules::lessonCaptionMessage(int layout)
+{
+    return layout == LayoutGer ? 25 : 14 + std::clamp(layout, 0, 4);
+}
 
-int LessonRules::partOneCaptionMessage(int layout) { return layout == LayoutGer ? 25 : 5 + std::clamp(layout, 0, 4); }
+int LessonRules::partOneCaptionMessage(int layout)
+{
+    return layout == LayoutGer ? 25 : 5 + std::clamp(layout, 0, 4);
+}
 
 QString LessonRules::layoutName(int layout)
 {
@@ -85,7 +94,7 @@ QByteArray LessonRules::adaptationLine(const QByteArray &file)
     for (qsizetype i = 0; i < file.size(); ++i) {
         const char c = file[i];
         if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
-            continue;  // CR LF is one line break
+            continue; // CR LF is one line break
         line += (c == '\r' || c == '\n') ? ' ' : c;
     }
     if (line.endsWith(' '))

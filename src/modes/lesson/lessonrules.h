@@ -18,7 +18,7 @@ enum ChartMode { ChartResult = 0, ChartSpeed = 1, ChartAccuracy = 2 };
 
 class LessonRules {
 public:
-    static constexpr int kLastLesson = 20;  // index of lesson 21
+    static constexpr int kLastLesson = 20; // index of lesson 21
 
     static int gradeSum(const LessonStat &s) { return s.bestAccuracyGrade + s.bestSpeedGrade; }
     // The first lesson (index) whose grade sum is below 80; lesson 21 when there is none.

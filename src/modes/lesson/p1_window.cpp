@@ -35,11 +35,10 @@ const std::vector<WindowText> &textOrder()
 TForm_p1::TForm_p1(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_lesson(lesson)
 {
-    const PartWindowLayout l = PartWindowLayout::build(
-        this,
-        {"Form_p1", "Lesson No.1, part 1: Information", 0, "RichEdit1", QSize(600, 190), "BitBtn_back", "BitBtn1",
-         "BitBtn_begin"},
-        textOrder());
+    const PartWindowLayout l = PartWindowLayout::build(this,
+                                                       {"Form_p1", "Lesson No.1, part 1: Information", 0, "RichEdit1",
+                                                        QSize(600, 190), "BitBtn_back", "BitBtn1", "BitBtn_begin"},
+                                                       textOrder());
     m_information = l.text;
     m_skip = l.skip;
     m_begin = l.start;

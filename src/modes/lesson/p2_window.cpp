@@ -29,11 +29,10 @@ const std::vector<WindowText> &textOrder()
 TForm_p2::TForm_p2(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_lesson(lesson)
 {
-    const PartWindowLayout l = PartWindowLayout::build(
-        this,
-        {"Form_p2", "Lesson No.1, part 3: IMPROVISATION", 2, "RichEdit2", QSize(560, 110), "BitBtn_back", "BitBtn1",
-         "BitBtn4"},
-        textOrder());
+    const PartWindowLayout l = PartWindowLayout::build(this,
+                                                       {"Form_p2", "Lesson No.1, part 3: IMPROVISATION", 2, "RichEdit2",
+                                                        QSize(560, 110), "BitBtn_back", "BitBtn1", "BitBtn4"},
+                                                       textOrder());
     m_comment = l.text;
     m_skip = l.skip;
     m_start = l.start;

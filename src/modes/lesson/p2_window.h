@@ -26,9 +26,9 @@ public:
     TForm_p2(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
     QString message(int n) const { return m_texts.message(n); }
 
-    void BitBtn_backClick();  // Adaptation again
-    void BitBtn4Click();      // Improvisation!
-    void BitBtn1Click();      // skip to the Realization
+    void BitBtn_backClick(); // Adaptation again
+    void BitBtn4Click();     // Improvisation!
+    void BitBtn1Click();     // skip to the Realization
     void FormActivate();
 
 protected:

@@ -29,11 +29,10 @@ const std::vector<WindowText> &textOrder()
 TForm_p3::TForm_p3(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent)
     : QWidget(parent), m_ctx(ctx), m_lesson(lesson)
 {
-    const PartWindowLayout l = PartWindowLayout::build(
-        this,
-        {"Form_p3", "Lesson No.1, part 4: REALIZATION", 3, "RichEdit2", QSize(560, 150), "BitBtn_back", nullptr,
-         "BitBtn4"},
-        textOrder());
+    const PartWindowLayout l = PartWindowLayout::build(this,
+                                                       {"Form_p3", "Lesson No.1, part 4: REALIZATION", 3, "RichEdit2",
+                                                        QSize(560, 150), "BitBtn_back", nullptr, "BitBtn4"},
+                                                       textOrder());
     m_explanation = l.text;
     m_back = l.back;
     m_start = l.start;

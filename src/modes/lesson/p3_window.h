@@ -25,8 +25,8 @@ public:
     TForm_p3(AppContext &ctx, lesson::LessonMode &lesson, QWidget *parent = nullptr);
     QString message(int n) const { return m_texts.message(n); }
 
-    void BitBtn_backClick();  // back to the Improvisation
-    void BitBtn4Click();      // Reliazation!
+    void BitBtn_backClick(); // back to the Improvisation
+    void BitBtn4Click();     // Reliazation!
     void FormActivate();
 
 protected:

@@ -24,7 +24,7 @@ struct PartWindowLayout {
         const char *textName; // object name of the text
         QSize textMinimum;
         const char *back;
-        const char *skip;     // null: no skip button
+        const char *skip; // null: no skip button
         const char *start;
     };
 
@@ -36,7 +36,8 @@ struct PartWindowLayout {
 
     // Lays out `window` (a top-level window over the main window) by its description; the
     // buttons take their English texts from `order`.
-    static PartWindowLayout build(QWidget *window, const Description &description, const std::vector<WindowText> &order);
+    static PartWindowLayout build(QWidget *window, const Description &description,
+                                  const std::vector<WindowText> &order);
     // The four part captions of the strip, then the window's own texts.
     static std::vector<WindowText> textOrder(std::initializer_list<WindowText> own);
 };

@@ -1,8 +1,8 @@
 #include "modes/lesson/report0_window.h"
 
 #include "accounts/accountfolder.h"
-#include "accounts/userrecord.h"
 #include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/dateformat.h"
 #include "base/paths.h"
 #include "engine/recordfile.h"
@@ -218,10 +218,12 @@ TForm_report0 *reportWindow(AppContext &ctx)
 void registerReportWindows(AppContext &ctx, const lesson::LessonMode &lesson)
 {
     auto holder = std::make_shared<ReportHolder>();
-    ctx.windows.addFactory(WindowId::LessonReport,
-                           [&ctx, &lesson, holder] { return std::make_unique<ReportHandle>(ctx, lesson, false, holder); });
-    ctx.windows.addFactory(WindowId::ProgressReport,
-                           [&ctx, &lesson, holder] { return std::make_unique<ReportHandle>(ctx, lesson, true, holder); });
+    ctx.windows.addFactory(WindowId::LessonReport, [&ctx, &lesson, holder] {
+        return std::make_unique<ReportHandle>(ctx, lesson, false, holder);
+    });
+    ctx.windows.addFactory(WindowId::ProgressReport, [&ctx, &lesson, holder] {
+        return std::make_unique<ReportHandle>(ctx, lesson, true, holder);
+    });
 }
 
 namespace {
