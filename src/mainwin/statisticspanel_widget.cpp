@@ -109,23 +109,7 @@ QWidget *StatisticsPanel::page(const char *name, const QList<QPair<const char *,
 
 void StatisticsPanel::showTexts(const StatisticsTexts &t)
 {
-    const std::pair<const char *, const QString *> values[] = {
-        {"Label_num_errors", &t.Label_num_errors},
-        {"Label_errors_common", &t.Label_errors_common},
-        {"Label_int_sym", &t.Label_int_sym},
-        {"Label_time_int", &t.Label_time_int},
-        {"Label_left_acc", &t.Label_left_acc},
-        {"Label_left_common", &t.Label_left_common},
-        {"Label_left_procent", &t.Label_left_procent},
-        {"Label_speed_left", &t.Label_speed_left},
-        {"Label_right_acc", &t.Label_right_acc},
-        {"Label_right_common", &t.Label_right_common},
-        {"Label_right_procent", &t.Label_right_procent},
-        {"Label_speed_right", &t.Label_speed_right},
-        {"Label_avg_speed", &t.Label_avg_speed},
-        {"Label_max_speed", &t.Label_max_speed},
-        {"Label_accuracy", &t.Label_accuracy},
-    };
+    const auto values = t.labelled();
     if (m_values.empty())
         for (const auto &[name, text] : values)
             m_values.push_back(findChild<QLabel *>(QString::fromLatin1(name)));

@@ -370,30 +370,20 @@ void TForm_res::formShow()
 void TForm_res::showStatistics(const lesson::Evaluation &e)
 {
     const StatisticsTexts &t = e.statistics;
-    const std::pair<const char *, const QString *> values[] = {
-        {"Label_accuracy", &t.Label_accuracy},
-        {"Label_avg_speed", &t.Label_avg_speed},
-        {"Label_max_speed", &t.Label_max_speed},
-        {"Label_errors_common", &t.Label_errors_common},
-        {"Label_int_sym", &t.Label_int_sym},
-        {"Label_time_int", &t.Label_time_int},
-        {"Label_num_errors", &t.Label_num_errors},
-        {"Label_left_acc", &t.Label_left_acc},
-        {"Label_left_common", &t.Label_left_common},
-        {"Label_left_procent", &t.Label_left_procent},
-        {"Label_speed_left", &t.Label_speed_left},
-        {"Label_right_acc", &t.Label_right_acc},
-        {"Label_right_common", &t.Label_right_common},
-        {"Label_right_procent", &t.Label_right_procent},
-        {"Label_speed_right", &t.Label_speed_right},
+    const StatisticsTexts::Field own[] = {
         {"Label_time", &e.time},
         {"Label_volume", &e.volume},
         {"Label_indicator_left", &e.leftFingers},
         {"Label_indicator_right", &e.rightFingers},
     };
-    for (const auto &[name, text] : values)
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
-            l->setText(*text);
+    auto show = [this](const StatisticsTexts::Field &field) {
+        if (auto *l = findChild<QLabel *>(QString::fromLatin1(field.first)))
+            l->setText(*field.second);
+    };
+    for (const StatisticsTexts::Field &field : t.labelled())
+        show(field);
+    for (const StatisticsTexts::Field &field : own)
+        show(field);
 }
 
 void TForm_res::writeLines(QTextEdit *box, const QList<lesson::ResultLine> &lines, int indent)
