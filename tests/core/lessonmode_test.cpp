@@ -107,12 +107,17 @@ TEST(LessonMode, AdaptationCreditsTheAccountAndThePlanDay)
         Fixture f([&](UserRecord &a) { a.systematic = row.systematic; });
         f.ctx.accounts.setPlanDay(row.planDay);
         ASSERT_TRUE(f.lesson.start(0, {}, {}));
-        const QString file = f.program(f.lesson.state().lessonFiles[lesson::PartAdaptation]);
+        const QString stored = f.lesson.state().lessonFiles[lesson::PartAdaptation];
+        const QString shipped = f.program(stored);
+        test::TestFolders::writeFile(shipped, "aaa sss\r\nddd fff\r\n");
         ASSERT_TRUE(f.lesson.beginAdaptation("Part 2: Adaptation", "missing: ", "Part 4"));
 
-        // The file is now the one line the drill runs on.
-        const QByteArray line = test::TestFolders::readFile(file);
+        // The drill runs on one line; the program folder keeps its file, the data
+        // folder keeps the joined copy under the same name.
+        EXPECT_EQ(test::TestFolders::readFile(shipped), "aaa sss\r\nddd fff\r\n");
+        const QByteArray line = test::TestFolders::readFile(joinPath(f.folders.dataFolder(), stored));
         EXPECT_FALSE(line.contains('\n'));
+        EXPECT_TRUE(line.startsWith("aaa sss"));
         EXPECT_EQ(f.ctx.typing.engine().drill().text, line);
         EXPECT_EQ(f.ctx.typing.flags.inputMode, InputMode::LessonDrill);
         ASSERT_EQ(f.screen.drills.size(), 1);

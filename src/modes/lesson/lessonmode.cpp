@@ -204,7 +204,11 @@ bool LessonMode::startAdaptation(bool rewriteFile, const QString &status, const 
     hideHelp();
     setStatus(status);
 
-    const QString path = joinPath(m_ctx.programFolder, m_state.lessonFiles[PartAdaptation]);
+    // The shipped drill is read from the program folder, else from the data folder.
+    const QString &stored = m_state.lessonFiles[PartAdaptation];
+    QString path = joinPath(m_ctx.programFolder, stored);
+    if (!QFileInfo::exists(path) && QFileInfo::exists(joinPath(m_ctx.dataFolder, stored)))
+        path = joinPath(m_ctx.dataFolder, stored);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_ctx.messages.information(missingMessage + storedPath(path));
@@ -213,8 +217,11 @@ bool LessonMode::startAdaptation(bool rewriteFile, const QString &status, const 
     const QByteArray line = LessonRules::adaptationLine(file.readAll());
     file.close();
     if (rewriteFile) {
-        // A read-only program folder keeps its file; the drill runs on the joined line anyway.
-        QFile out(path);
+        // The joined line is kept under the same name in the data folder: the program
+        // folder is never written. The drill runs on the line whether or not it is kept.
+        const QString copy = joinPath(m_ctx.dataFolder, stored);
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QFile out(copy);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             out.write(line);
     }
