@@ -26,16 +26,10 @@ void registerAccountWindows(AppContext &ctx)
     ctx.windows.addFactory(WindowId::Password, [&ctx] { return WidgetWindowHandle::owning(new TForm_pass(ctx)); });
 }
 
-int accountLanguageId(AppContext &ctx)
-{
-    const UserRecord *a = ctx.accounts.accounts().empty() ? nullptr : ctx.accounts.currentAccount();
-    return a ? a->interfaceLanguage : ctx.language.defaultLanguageId;
-}
-
 bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, WindowTextOrder order,
                      const std::function<void(const WindowText &, const QString &)> &other)
 {
-    return texts.load(accountLanguageId(ctx), int(order.size()), ctx.programFolder, ctx.language, ctx.messages,
+    return texts.load(ctx.interfaceLanguageId(), int(order.size()), ctx.programFolder, ctx.language, ctx.messages,
                       [&](int i, const QString &text) {
                           const WindowText &t = order[size_t(i)];
                           if (!applyControlText(window, t, text) && t.kind == TextKind::Other && other)

@@ -31,7 +31,6 @@ QPushButton *slotButton(WindowTextOrder order, const char *name, QWidget *parent
 // `other` receives the Other entries the window places itself.
 bool loadWindowTexts(AppContext &ctx, FormTexts &texts, QWidget *window, WindowTextOrder order,
                      const std::function<void(const WindowText &, const QString &)> &other = {});
-int accountLanguageId(AppContext &ctx);
 
 // A stored colour (0x00BBGGRR; system colours have the top bit set).
 QColor colorFromRef(quint32 ref);

@@ -66,8 +66,11 @@ void AppContext::playSound(SoundCode code)
 
 int AppContext::interfaceLanguageId() const
 {
+    // Before an account is open the program's default language applies.
     const UserRecord *account = accounts.accountActive() ? accounts.currentAccount() : nullptr;
-    return account ? account->interfaceLanguage : language.defaultLanguageId;
+    if (!account)
+        return language.defaultLanguageId;
+    return language.currentLanguageId >= 0 ? language.currentLanguageId : account->interfaceLanguage;
 }
 
 } // namespace quindle

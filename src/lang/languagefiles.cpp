@@ -66,8 +66,27 @@ QByteArray languageNameOf(int id, const QString &programFolder, MessageSink &mes
 void selectCurrentLanguage(LanguageState &languages, int interfaceLanguage, const QString &programFolder,
                            MessageSink &messages)
 {
-    const QByteArray name = languageNameOf(interfaceLanguage, programFolder, messages);
-    languages.currentLanguageName = name.isEmpty() ? languages.defaultLanguageName : name;
+    const QString path = langInfoPath(programFolder);
+    QFile info(path);
+    if (!info.open(QIODevice::ReadOnly)) {
+        messages.error(QStringLiteral("Can't open file: ") + path);
+        languages.currentLanguageName = languages.defaultLanguageName;
+        languages.currentLanguageId = languages.defaultLanguageId;
+        return;
+    }
+    const std::optional<QByteArray> name = folderOfLine(info, interfaceLanguage);
+    if (!name || name->isEmpty()) {
+        // The account's language pack was removed since: the program's own language
+        // serves every window, said once here rather than by each window.
+        messages.information(QStringLiteral("The interface language of this account is not installed any more; "
+                                            "the program's default language is used instead. You can choose "
+                                            "another one in the settings."));
+        languages.currentLanguageName = languages.defaultLanguageName;
+        languages.currentLanguageId = languages.defaultLanguageId;
+        return;
+    }
+    languages.currentLanguageName = *name;
+    languages.currentLanguageId = interfaceLanguage;
 }
 
 QString documentPath(const QString &documentName, const QString &programFolder, const LanguageState &languages)

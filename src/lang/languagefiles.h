@@ -16,7 +16,8 @@ class MessageSink;
 // the file cannot be opened (reported).
 QByteArray languageNameOf(int id, const QString &programFolder, MessageSink &messages);
 
-// Sets currentLanguageName for an account's language: its folder, else the default's.
+// Sets the current language for an account's language: its folder and number, else
+// (said once) the default's.
 void selectCurrentLanguage(LanguageState &languages, int interfaceLanguage, const QString &programFolder,
                            MessageSink &messages);
 

@@ -11,6 +11,9 @@ struct LanguageState {
     QByteArray defaultLanguageName;
     // The open account's language; empty until an account is opened.
     QByteArray currentLanguageName;
+    // Its number in lang_info.sys, or the default's when the account's pack is gone;
+    // -1 until an account is opened.
+    int currentLanguageId = -1;
 };
 
 } // namespace quindle

@@ -1,6 +1,9 @@
+#include "accounts/appcontext.h"
+#include "accounts/userrecord.h"
 #include "base/messagesink.h"
 #include "lang/ctrans.h"
 #include "lang/languagefiles.h"
+#include "support/testapp.h"
 #include "support/testfolders.h"
 
 #include <QDir>
@@ -363,4 +366,36 @@ TEST(ShippedLanguageFiles, StartWithTheFirstLanguage)
     EXPECT_EQ(got.id, 0);
     EXPECT_EQ(got.name, "eng");
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(InterfaceLanguage, DefaultUntilAnAccountOpensAndWhenItsPackIsGone)
+{
+    struct Row {
+        const char *name;
+        int accountLanguage;
+        int expected;
+        int notices;
+    };
+    const Row rows[] = {
+        {.name = "a listed language", .accountLanguage = 1, .expected = 1, .notices = 0},
+        {.name = "a removed language pack", .accountLanguage = 7, .expected = 0, .notices = 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TestApp app(false);
+        TestFolders::writeFile(app.folders.programFolder() + "system/lang_info.sys",
+                               "English\teng\r\nRussian\trus\r\n");
+        UserRecord &a = app.openAccount("Anna");
+        a.interfaceLanguage = row.accountLanguage;
+        app.ctx.accounts.setAccountActive(false);
+        // The account picker shows before any account is open: the program's language.
+        EXPECT_EQ(app.ctx.interfaceLanguageId(), 0);
+
+        selectCurrentLanguage(app.ctx.language, a.interfaceLanguage, app.ctx.programFolder, app.messages);
+        app.ctx.accounts.setAccountActive(true);
+        EXPECT_EQ(app.ctx.interfaceLanguageId(), row.expected);
+        EXPECT_EQ(app.ctx.interfaceLanguageId(), row.expected);
+        EXPECT_EQ(int(app.messages.shown().size()), row.notices);
+        EXPECT_EQ(app.ctx.language.currentLanguageName, row.expected == 1 ? "rus" : "eng");
+    }
 }
