@@ -147,7 +147,7 @@ const UserRecord *AccountStore::currentAccount() const
 int AccountStore::currentLayout() const
 {
     const UserRecord *a = currentAccount();
-    return a ? a->layout : LayoutEng;
+    return a ? int(a->layout) : int(LayoutEng);
 }
 
 } // namespace quindle

@@ -127,8 +127,12 @@ std::optional<RecordFile> readRecordFile(const QString &path, QString *error)
 bool loadRecord(Mode_2 &session, const QString &path)
 {
     std::optional<RecordFile> record = readRecordFile(path);
-    if (!record)
+    if (!record) {
+        // A later replay must not play the session that was loaded before.
+        session.keystrokeLog.clear();
+        session.replayIndex = 0;
         return false;
+    }
     session.recordedLineEnd = record->header.lineEndFlag != 0 ? 1 : 0;
     session.keystrokeLog = std::move(record->entries);
     session.replayIndex = 0;

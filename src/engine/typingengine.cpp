@@ -207,9 +207,7 @@ void TypingEngine::beginSession(SessionKind kind)
     const quint8 next = first != 0 ? first : keyboard::kLineEnd;
     const int layout = highlightLayout();
     m_observer->highlightKey(next, layout);
-    m_observer->showFinger(
-        {next, next == keyboard::kLineEnd || next == 0xDF ? 7 : keyboard::fingerOf(next, m_flags.textLayout),
-         keyboard::shiftSide(next, layout)});
+    m_observer->showFinger({next, keyboard::hintZone(next, m_flags.textLayout), keyboard::shiftSide(next, layout)});
 }
 
 // --- keystrokes -------------------------------------------------------------------
@@ -378,7 +376,7 @@ void TypingEngine::showNext()
         next = lineEndRule(m_session) == LineEndMode::Space ? kSpace : keyboard::kLineEnd;
     const int layout = highlightLayout();
     m_observer->highlightKey(next, layout);
-    const int zone = next == keyboard::kLineEnd || next == 0xDF ? 7 : keyboard::fingerOf(next, m_flags.textLayout);
+    const int zone = keyboard::hintZone(next, m_flags.textLayout);
     m_observer->showFinger({next, zone, keyboard::shiftSide(next, layout)});
 }
 
@@ -657,7 +655,7 @@ void TypingEngine::showDrillNext(quint8 next)
     const int layout = highlightLayout();
     const keyboard::ShiftSide shift = keyboard::shiftSide(next, layout);
     m_observer->highlightKey(next, layout);
-    const int zone = next == 0xDF ? 7 : keyboard::fingerOf(next, m_flags.textLayout);
+    const int zone = keyboard::hintZone(next, m_flags.textLayout);
     m_observer->showFinger({next, zone, shift});
 
     DrillPanelTexts t;

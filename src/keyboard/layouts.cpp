@@ -248,6 +248,17 @@ int keyRow(int key)
     return 4;
 }
 
+int hintZone(quint8 c, int layout)
+{
+    constexpr quint8 kSharpSOrCapitalYa = 0xDF;
+    constexpr quint8 kSmallYa = 0xFF;
+    if (c == kLineEnd)
+        return 7;
+    if (c == kSharpSOrCapitalYa)
+        return layout == LayoutRus ? fingerOf(kSmallYa, layout) : 7;
+    return fingerOf(c, layout);
+}
+
 quint8 toLowerKey(quint8 c)
 {
     // 0xDF is ß in Windows-1252 and Я in Windows-1251; ß has no lower case of its own.

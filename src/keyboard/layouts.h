@@ -52,6 +52,10 @@ int keyRow(int key);
 quint8 toLowerKey(quint8 c);
 quint8 toUpperKey(quint8 c);
 int fingerOf(quint8 c, int layout); // 0-8, or kNoZone
+// The finger a hint names and lights for the next key: the line end and ß take the
+// right pinky (zone 7, which the tables cannot give ß); Я, the same byte in
+// Windows-1251, takes the finger of я.
+int hintZone(quint8 c, int layout);
 bool isLeftHand(quint8 c, int layout);
 int keyOf(quint8 c, int layout); // 0-45, or kNoKey
 ShiftSide shiftSide(quint8 c, int layout);

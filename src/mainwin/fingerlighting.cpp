@@ -6,8 +6,7 @@ namespace quindle {
 
 namespace {
 
-constexpr quint8 kZoneSevenByte = 0xDF;     // ß in Windows-1252, which the case table never folds
-constexpr quint8 kCyrillicCapitalYa = 0xDF; // the same byte is Я in Windows-1251
+constexpr quint8 kCyrillicCapitalYa = 0xDF; // ß in Windows-1252
 constexpr quint8 kCyrillicSmallYa = 0xFF;
 
 QString captionOf(const HandLights &hand, bool leftHand, const QString &thumbText)
@@ -77,13 +76,7 @@ FingerLights FingerLighting::lightZone(int zone, bool thumbsAllowed, keyboard::S
 FingerLights FingerLighting::forCharacter(quint8 c, int textLayout, keyboard::ShiftSide litShift,
                                           const QString &leftThumbText, const QString &rightThumbText)
 {
-    // The byte of ß is the Russian capital Я, which is typed by the left pinky like я.
-    int zone;
-    if (textLayout == LayoutRus && c == kCyrillicCapitalYa)
-        zone = keyboard::fingerOf(kCyrillicSmallYa, textLayout);
-    else
-        zone = (c == keyboard::kLineEnd || c == kZoneSevenByte) ? 7 : keyboard::fingerOf(c, textLayout);
-    return lightZone(zone, true, litShift, leftThumbText, rightThumbText);
+    return lightZone(keyboard::hintZone(c, textLayout), true, litShift, leftThumbText, rightThumbText);
 }
 
 FingerLights FingerLighting::forAnimation(quint8 c, int textLayout, keyboard::ShiftSide litShift)

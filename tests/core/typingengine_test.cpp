@@ -630,3 +630,30 @@ TEST(TypingEngine, ExamDrillFailsOnTheSecondMistype)
     t.key('s');
     EXPECT_TRUE(t.observer.examCompleted);
 }
+
+TEST(TypingEngine, TheDrillNamesTheFingerTheHandLightsForTheSharedByteOfSharpSAndYa)
+{
+    struct Row {
+        const char *name;
+        int layout;
+        const char *finger;
+    };
+    const Row rows[] = {
+        {.name = "Russian capital Ya: the left pinky, as for small ya",
+         .layout = LayoutRus,
+         .finger = "<71>left pinky finger"},
+        {.name = "German sharp s: the right pinky", .layout = LayoutGer, .finger = "<71>right pinky finger"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Typist t("", LineEndMode::Automatic, row.layout);
+        t.flags.inputMode = InputMode::LessonDrill;
+        t.engine.drill().text = "a\xDF";
+        t.engine.drill().pos = 1;
+        t.engine.drill().length = 2;
+        t.key('a');
+        EXPECT_EQ(t.observer.drillPanel.Panel222, row.finger);
+        EXPECT_EQ(keyboard::hintZone(0xDF, row.layout), row.layout == LayoutRus ? 0 : 7);
+    }
+    EXPECT_EQ(keyboard::hintZone(keyboard::kLineEnd, LayoutEng), 7);
+}

@@ -46,8 +46,7 @@ UserRecord *LessonMode::account() const
 
 int LessonMode::layout() const
 {
-    const UserRecord *a = account();
-    return a ? a->layout : LayoutEng;
+    return m_ctx.accounts.currentLayout();
 }
 
 LessonStat LessonMode::currentStat() const

@@ -30,12 +30,11 @@ void TForm_res::BitBtn3Click()
 {
     if (!m_results.reportReady())
         return;
-    const UserRecord *a = m_ctx.accounts.currentAccount();
     // The preview is a window of its own; this one stays below it meanwhile.
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    showLessonReport(m_ctx, m_results.recordPath(), m_results.evaluatedLesson() + 1, a ? a->layout : 0);
+    showLessonReport(m_ctx, m_results.recordPath(), m_results.evaluatedLesson() + 1, m_ctx.accounts.currentLayout());
     if (onTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
