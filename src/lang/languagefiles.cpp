@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "lang/linepieces.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -99,7 +100,7 @@ StartupLanguage readStartupLanguage(const QString &programFolder, MessageSink &m
         }
         def.close();
     } else if (!FileWriter::writeFile(def.fileName(), "0")) {
-        messages.error(cannotWriteMessage(storedPath(def.fileName())));
+        messages.error(cannotWriteMessage(QDir::toNativeSeparators(def.fileName())));
     }
 
     const QString infoPath = langInfoPath(programFolder);

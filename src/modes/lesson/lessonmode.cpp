@@ -223,7 +223,7 @@ bool LessonMode::startAdaptation(bool rewriteFile, const QString &status, const 
         const QString copy = joinPath(m_ctx.dataFolder, stored);
         QDir().mkpath(QFileInfo(copy).absolutePath());
         if (!FileWriter::writeFile(copy, line))
-            m_ctx.messages.error(cannotWriteMessage(storedPath(copy)));
+            m_ctx.messages.error(cannotWriteMessage(QDir::toNativeSeparators(copy)));
     }
 
     const UserRecord *a = account();
@@ -293,7 +293,7 @@ QString LessonMode::prepareImprovisation()
         [width = measure.width, layout](const QByteArray &line) { return width(codepage::toUnicode(line, layout)); },
         measure.maxWidth, [engine] { return quint32((*engine)()); });
     if (!FileWriter::writeFile(path, Improvisation::fileBytes(generator.generate(layout, n))))
-        m_ctx.messages.error(cannotWriteMessage(storedPath(path)));
+        m_ctx.messages.error(cannotWriteMessage(QDir::toNativeSeparators(path)));
     return path;
 }
 
