@@ -38,7 +38,8 @@ public:
     int loadAccounts();
     // Writes the table over users.dat; does nothing while the demonstration account
     // is loaded or when the table is empty. Shows "ERROR: cannot open the file %s"
-    // and keeps the table when the file cannot be written.
+    // and keeps the table (and the old file) when the file cannot be written. False,
+    // writing nothing, after a load that broke off.
     bool saveAccounts();
     // Adds a record after the whole records of users.dat and discards the table (the
     // account window reloads it). False, with nothing changed, when users.dat cannot
