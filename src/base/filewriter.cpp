@@ -23,7 +23,7 @@ bool FileWriter::open()
 
 bool FileWriter::write(const QByteArray &bytes)
 {
-    if (m_failed || !m_device->isOpen() || m_device->write(bytes) != bytes.size())
+    if (m_failed || !m_device || !m_device->isOpen() || m_device->write(bytes) != bytes.size())
         m_failed = true;
     return !m_failed;
 }

@@ -16,7 +16,7 @@ namespace quindle {
 class FileWriter {
 public:
     // Replaces `path` through a temporary file beside it, renamed over the old file
-    // only once every byte is on disk.
+    // only once every byte is written and flushed.
     explicit FileWriter(const QString &path);
     // Drives a device made elsewhere (unopened). A device other than a file counts as
     // closed only when it is no longer open after close().
