@@ -18,7 +18,7 @@ namespace quindle {
 
 class MessageSink;
 
-// Opens users.dat for reading (tests pass a device that fails part-way).
+// Opens users.dat for reading (tests pass a device whose reads fail midway).
 using UsersDeviceFactory = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
 
 class AccountStore {

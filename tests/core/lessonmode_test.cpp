@@ -211,19 +211,19 @@ TEST(LessonMode, ATextThatCannotBeWrittenIsReportedAndTheOldOneKept)
 {
     struct Row {
         const char *name;
-        int part;
+        int lessonFile;
         std::function<void(Fixture &)> run;
     } rows[] = {
         {"the Adaptation's joined copy", lesson::PartAdaptation,
-         [](Fixture &f) { EXPECT_TRUE(f.lesson.beginAdaptation("Part 2", "missing: ", "Part 4")); }},
+         [](Fixture &f) { EXPECT_TRUE(f.lesson.beginAdaptation("Adaptation", "missing: ", "Realization")); }},
         {"the Improvisation's text", lesson::PartImprovisation,
-         [](Fixture &f) { f.lesson.startImprovisation("Part 3"); }},
+         [](Fixture &f) { f.lesson.startImprovisation("Improvisation"); }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         Fixture f;
         ASSERT_TRUE(f.lesson.start(1, {}, {}));
-        const QString stored = f.lesson.state().lessonFiles[size_t(row.part)];
+        const QString stored = f.lesson.state().lessonFiles[size_t(row.lessonFile)];
         const QString copy = joinPath(f.folders.dataFolder(), stored);
         test::TestFolders::writeFile(copy, "old text\r\n");
         {

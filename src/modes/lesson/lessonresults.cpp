@@ -29,7 +29,7 @@ namespace quindle::lesson {
 namespace {
 
 // A record replaces nothing but is still written through a temporary, so a failed
-// write leaves no partial record behind.
+// write leaves no cut-off record behind.
 std::unique_ptr<QIODevice> openFile(const QString &path)
 {
     return std::make_unique<QSaveFile>(path);
