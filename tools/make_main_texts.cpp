@@ -2,10 +2,11 @@
 // table in mainwin/mainwindowtexts: one line per entry, `N "text"`, CR LF.
 // Usage: make_main_texts <output file>
 
+#include "base/filewriter.h"
 #include "mainwin/mainwindowtexts.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QString>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -17,8 +18,7 @@ int main(int argc, char **argv)
     QByteArray out;
     for (int i = 0; i < quindle::mainWindowTextCount(); ++i)
         out += QByteArray::number(i) + " \"" + quindle::mainWindowText(i)->english + "\"\r\n";
-    QFile f(QString::fromLocal8Bit(argv[1]));
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) {
+    if (!quindle::FileWriter::writeFile(QString::fromLocal8Bit(argv[1]), out)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -3,55 +3,76 @@
 #include "base/logging.h"
 
 #include "accounts/planweek.h"
+#include "base/filewriter.h"
 #include "base/messagesink.h"
 #include "keyboard/layouts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 
 namespace quindle {
 
-AccountStore::AccountStore(const QString &dataFolder, MessageSink &messages)
-    : m_dataFolder(dataFolder), m_messages(messages)
+namespace {
+
+std::unique_ptr<QIODevice> openFile(const QString &path)
+{
+    return std::make_unique<QFile>(path);
+}
+
+} // namespace
+
+AccountStore::AccountStore(const QString &dataFolder, MessageSink &messages, UsersDeviceFactory openUsers)
+    : m_dataFolder(dataFolder), m_messages(messages),
+      m_openUsers(openUsers ? std::move(openUsers) : UsersDeviceFactory(openFile))
 {
 }
 
-std::optional<std::vector<UserRecord>> AccountStore::readFile() const
+AccountStore::ReadResult AccountStore::readFile() const
 {
-    QFile file(usersFilePath());
-    if (!file.exists())
-        return std::vector<UserRecord>{};
-    if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    std::vector<UserRecord> records;
-    const qint64 count = file.size() / UserRecord::kSize;
-    records.reserve(size_t(count));
+    const QFileInfo info(usersFilePath());
+    if (!info.exists())
+        return ReadResult{};
+    const std::unique_ptr<QIODevice> file = m_openUsers(usersFilePath());
+    if (info.isDir() || !file || !file->open(QIODevice::ReadOnly))
+        return ReadResult{ReadStatus::Unreadable, {}};
+    ReadResult result;
+    const qint64 count = info.size() / UserRecord::kSize;
+    result.records.reserve(size_t(count));
     // Only whole records count; the bytes of a trailing partial one are dropped, and
-    // the next rewrite leaves them out of the file.
+    // the next rewrite leaves them out of the file. A record that cannot be read in
+    // full before that is a read error, not the end of the table.
     for (qint64 i = 0; i < count; ++i) {
-        const QByteArray block = file.read(UserRecord::kSize);
+        const QByteArray block = file->read(UserRecord::kSize);
         if (block.size() < UserRecord::kSize)
-            break;
-        records.push_back(UserRecord::decode(block));
+            return ReadResult{ReadStatus::Broken, {}};
+        result.records.push_back(UserRecord::decode(block));
     }
-    return records;
+    return result;
 }
 
 bool AccountStore::writeFile(const std::vector<UserRecord> &records) const
 {
-    // QSaveFile writes a temporary file beside users.dat and renames it over the old
-    // file only after every byte was written; on any failure the old file stays.
-    QSaveFile file(usersFilePath());
-    if (!file.open(QIODevice::WriteOnly))
+    if (m_readBroken)
         return false;
-    for (const UserRecord &record : records) {
-        if (file.write(record.encode()) != UserRecord::kSize) {
-            file.cancelWriting();
-            return false;
-        }
+    FileWriter writer(usersFilePath());
+    writer.open();
+    for (const UserRecord &record : records)
+        writer.write(record.encode());
+    return writer.commit();
+}
+
+void AccountStore::removeOrphanedTemporaries() const
+{
+    // The temporaries of writes cut short by a crash: users.dat and six letters or
+    // digits, the names QSaveFile gives them.
+    static const QRegularExpression orphan(QStringLiteral("^users\\.dat\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(m_dataFolder);
+    for (const QString &name : folder.entryList({QStringLiteral("users.dat.*")}, QDir::Files | QDir::Hidden)) {
+        if (orphan.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
     }
-    return file.commit();
 }
 
 void AccountStore::discardTable()
@@ -62,7 +83,12 @@ void AccountStore::discardTable()
 
 int AccountStore::loadAccounts()
 {
-    m_accounts = readFile().value_or(std::vector<UserRecord>{});
+    removeOrphanedTemporaries();
+    ReadResult read = readFile();
+    m_readBroken = read.status == ReadStatus::Broken;
+    if (m_readBroken)
+        m_messages.error(QStringLiteral("ERROR: cannot read the file %1").arg(usersFilePath()));
+    m_accounts = std::move(read.records);
     m_currentIndex = 0;
     m_demoAccountLoaded = false;
     qCDebug(log::accounts) << "loaded" << m_accounts.size() << "accounts from" << usersFilePath();
@@ -71,6 +97,9 @@ int AccountStore::loadAccounts()
 
 bool AccountStore::saveAccounts()
 {
+    // After a broken load the table is not the file's: the load has said so already.
+    if (m_readBroken)
+        return false;
     if (m_demoAccountLoaded || m_accounts.empty())
         return true;
     if (writeFile(m_accounts)) {
@@ -78,17 +107,17 @@ bool AccountStore::saveAccounts()
         return true;
     }
     qCDebug(log::accounts) << "saving failed:" << usersFilePath();
-    m_messages.error(QStringLiteral("ERROR: cannot open the file %1").arg(usersFilePath()));
+    m_messages.error(cannotWriteMessage(usersFilePath()));
     return false;
 }
 
 bool AccountStore::appendAccount(const UserRecord &record)
 {
-    std::optional<std::vector<UserRecord>> records = readFile();
-    if (!records)
+    ReadResult read = readFile();
+    if (read.status != ReadStatus::Read)
         return false;
-    records->push_back(record);
-    if (!writeFile(*records))
+    read.records.push_back(record);
+    if (!writeFile(read.records))
         return false;
     discardTable();
     return true;

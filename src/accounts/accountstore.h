@@ -8,27 +8,38 @@
 
 #include <QDateTime>
 #include <QString>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <vector>
+
+class QIODevice;
 
 namespace quindle {
 
 class MessageSink;
 
+// Opens users.dat for reading (tests pass a device whose reads fail midway).
+using UsersDeviceFactory = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
+
 class AccountStore {
 public:
     // `dataFolder` is a platform path ending in '/'.
-    AccountStore(const QString &dataFolder, MessageSink &messages);
+    AccountStore(const QString &dataFolder, MessageSink &messages, UsersDeviceFactory openUsers = {});
 
     QString usersFilePath() const { return m_dataFolder + QStringLiteral("users.dat"); }
 
     // Reads every whole record of users.dat (a trailing partial record is ignored);
     // a missing or unreadable file gives an empty table. Selects the first account
-    // and clears demoAccountLoaded. Returns the number of accounts.
+    // and clears demoAccountLoaded. Returns the number of accounts. A read that
+    // breaks off inside the table shows "ERROR: cannot read the file %s", gives an
+    // empty table and refuses every write of users.dat until a load succeeds, so the
+    // accounts past the break are never written away. Temporaries left beside
+    // users.dat by an interrupted save are removed first.
     int loadAccounts();
     // Writes the table over users.dat; does nothing while the demonstration account
     // is loaded or when the table is empty. Shows "ERROR: cannot open the file %s"
-    // and keeps the table when the file cannot be written.
+    // and keeps the table (and the old file) when the file cannot be written. False,
+    // writing nothing, after a load that broke off.
     bool saveAccounts();
     // Adds a record after the whole records of users.dat and discards the table (the
     // account window reloads it). False, with nothing changed, when users.dat cannot
@@ -65,14 +76,23 @@ public:
     void setOpenForTraining(bool training) { m_openForTraining = training; }
 
 private:
-    // Nothing when the file exists but cannot be read; empty when it is missing.
-    std::optional<std::vector<UserRecord>> readFile() const;
+    enum class ReadStatus { Read, Unreadable, Broken };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Read;
+        std::vector<UserRecord> records;
+    };
+    // Read and empty when the file is missing; Unreadable when it cannot be opened;
+    // Broken when a read fails inside the table.
+    ReadResult readFile() const;
     bool writeFile(const std::vector<UserRecord> &records) const;
+    void removeOrphanedTemporaries() const;
     void discardTable();
 
     QString m_dataFolder;
     MessageSink &m_messages;
+    UsersDeviceFactory m_openUsers;
     std::vector<UserRecord> m_accounts;
+    bool m_readBroken = false;
     int m_currentIndex = 0;
     int m_planDay = 0;
     bool m_demoAccountLoaded = false;

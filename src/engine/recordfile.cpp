@@ -3,6 +3,7 @@
 #include "base/logging.h"
 
 #include "base/bytecodec.h"
+#include "base/filewriter.h"
 #include "engine/mode2.h"
 
 #include <QFile>
@@ -162,11 +163,7 @@ bool rebuildText(const QString &recordPath, const QString &textPath)
     const std::optional<RecordFile> record = readRecordFile(recordPath);
     if (!record)
         return false;
-    QFile out(textPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray text = rebuiltText(*record);
-    return out.write(text) == text.size() && out.flush();
+    return FileWriter::writeFile(textPath, rebuiltText(*record));
 }
 
 } // namespace quindle

@@ -2,10 +2,12 @@
 
 #include "base/logging.h"
 
+#include "base/filewriter.h"
 #include "base/messagesink.h"
 #include "base/paths.h"
 #include "lang/linepieces.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -115,10 +117,10 @@ StartupLanguage readStartupLanguage(const QString &programFolder, MessageSink &m
             if (const auto first = readLinePiece(def, pieces::languageList))
                 result.id = leadingInteger(*first);
         }
-    } else if (def.open(QIODevice::WriteOnly)) {
-        def.write("0");
+        def.close();
+    } else if (!FileWriter::writeFile(def.fileName(), "0")) {
+        messages.error(cannotWriteMessage(QDir::toNativeSeparators(def.fileName())));
     }
-    def.close();
 
     const QString infoPath = langInfoPath(programFolder);
     if (!QFileInfo::exists(infoPath)) {

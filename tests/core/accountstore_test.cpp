@@ -8,6 +8,8 @@
 #include "base/messagesink.h"
 #include "engine/mode2.h"
 #include "keyboard/layouts.h"
+#include "support/failingdevice.h"
+#include "support/filesizelimit.h"
 #include "support/testfolders.h"
 
 #include <QCryptographicHash>
@@ -17,11 +19,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <ctime>
-#include <sys/resource.h>
 
 using namespace quindle;
+using quindle::test::FailingDevice;
+using quindle::test::FileSizeLimit;
 using quindle::test::TestFolders;
 
 namespace {
@@ -178,32 +180,109 @@ TEST_F(StoreTest, AppendRefusesWhenTheOldFileCannotBeRead)
 
 TEST_F(StoreTest, InterruptedSaveLeavesTheOldFileReadable)
 {
+    // A file size limit stands for a full disk. Below one record every byte is still
+    // in the write buffer when the limit bites, so only the final flush can see it.
+    struct Row {
+        const char *name;
+        QByteArray old;
+        rlim_t limit;
+    };
+    const Row rows[] = {
+        {"one account, limit below a record", named("Ann", 10).encode(), 100},
+        {"three accounts, limit below a record", kThreeAccounts, kRec - 1},
+        {"three accounts, limit inside the second", kThreeAccounts, kRec + 500},
+        {"three accounts, limit inside the third", kThreeAccounts, 2 * kRec + 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.clear();
+        writeUsers(row.old);
+        const int count = store.loadAccounts();
+        store.currentAccount()->totalSymbols = 1234;
+
+        bool saved = true;
+        {
+            FileSizeLimit limit(row.limit);
+            ASSERT_TRUE(limit.set());
+            saved = store.saveAccounts();
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(readUsers(), row.old);
+        EXPECT_EQ(QDir(folders.dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"users.dat"});
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].kind, RecordingMessageSink::Kind::Error);
+        EXPECT_EQ(messages.shown()[0].text, "ERROR: cannot open the file " + usersDat());
+
+        // The table is kept, so a later save succeeds.
+        EXPECT_EQ(store.currentAccount()->totalSymbols, 1234);
+        EXPECT_TRUE(store.saveAccounts());
+        EXPECT_EQ(readUsers().size(), count * kRec);
+        EXPECT_EQ(readUsers().left(kRec), named("Ann", 1234).encode());
+        EXPECT_EQ(readUsers().mid(kRec), row.old.mid(kRec));
+    }
+}
+
+TEST_F(StoreTest, AppendAndRemoveOnAFullDiskKeepTheOldFile)
+{
     writeUsers(kThreeAccounts);
     store.loadAccounts();
-    store.currentAccount()->totalSymbols = 1234;
-
-    // A file size limit makes the write fail part-way through the second record.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit limited = old;
-    limited.rlim_cur = kRec + 500;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved = store.saveAccounts();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(saved);
+    FileSizeLimit limit(kRec - 1);
+    ASSERT_TRUE(limit.set());
+    EXPECT_FALSE(store.appendAccount(named("Dee")));
+    store.loadAccounts();
+    EXPECT_FALSE(store.removeAccount(1));
     EXPECT_EQ(readUsers(), kThreeAccounts);
-    EXPECT_EQ(QDir(folders.dataFolder()).entryList(QDir::Files), QStringList{"users.dat"});
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].kind, RecordingMessageSink::Kind::Error);
-    EXPECT_EQ(messages.shown()[0].text, "ERROR: cannot open the file " + usersDat());
+    EXPECT_EQ(QDir(folders.dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"users.dat"});
+}
 
-    // The table is kept, so a later save succeeds.
-    EXPECT_EQ(store.currentAccount()->totalSymbols, 1234);
-    EXPECT_TRUE(store.saveAccounts());
-    EXPECT_EQ(readUsers(), encodeAll({named("Ann", 1234), named("Bob", 20), named("Cid", 30)}));
+TEST_F(StoreTest, AReadBrokenInsideTheTableRefusesEveryWrite)
+{
+    // The second record cannot be read: the accounts after it must not be lost.
+    writeUsers(kThreeAccounts);
+    bool breakReads = true;
+    RecordingMessageSink sink;
+    AccountStore broken(folders.dataFolder(), sink, [&](const QString &path) -> std::unique_ptr<QIODevice> {
+        if (breakReads)
+            return std::make_unique<FailingDevice>(kThreeAccounts, kRec + 100);
+        return std::make_unique<QFile>(path);
+    });
+    EXPECT_EQ(broken.loadAccounts(), 0);
+    EXPECT_EQ(sink.texts(), QStringList{"ERROR: cannot read the file " + usersDat()});
+    EXPECT_FALSE(broken.saveAccounts());
+    EXPECT_FALSE(broken.appendAccount(named("Dee")));
+    EXPECT_FALSE(broken.removeAccount(0));
+    EXPECT_EQ(readUsers(), kThreeAccounts);
+
+    // Once the file reads again, so does the store.
+    breakReads = false;
+    sink.clear();
+    EXPECT_EQ(broken.loadAccounts(), 3);
+    broken.currentAccount()->totalSymbols = 11;
+    EXPECT_TRUE(broken.saveAccounts());
+    EXPECT_EQ(readUsers(), encodeAll({named("Ann", 11), named("Bob", 20), named("Cid", 30)}));
+    EXPECT_TRUE(sink.shown().empty());
+}
+
+TEST_F(StoreTest, LoadRemovesOnlyTheTemporariesOfInterruptedSaves)
+{
+    writeUsers(kThreeAccounts);
+    const QStringList kept = {"users.dat",        "users.dat.abc12",      "users.dat.abc1234",
+                              "users.dat.ab-12C", "users.dat.ab12CD.bak", "other.dat.ab12CD",
+                              "users.dat.bak"};
+    for (const QString &name : kept.mid(1))
+        TestFolders::writeFile(folders.dataFolder() + name, "keep");
+    for (const QString &name : {"users.dat.ab12CD", "users.dat.Zz9yX0"})
+        TestFolders::writeFile(folders.dataFolder() + name, "orphan");
+    QDir().mkpath(folders.dataFolder() + "users.dat.FOLDER"); // not a temporary file
+
+    EXPECT_EQ(store.loadAccounts(), 3);
+    QStringList left = QDir(folders.dataFolder()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFileInfo(folders.dataFolder() + "users.dat.FOLDER").isDir());
+    EXPECT_EQ(readUsers(), kThreeAccounts);
 }
 
 TEST_F(StoreTest, SaveIntoAMissingFolderShowsTheError)

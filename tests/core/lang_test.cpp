@@ -3,6 +3,7 @@
 #include "base/messagesink.h"
 #include "lang/ctrans.h"
 #include "lang/languagefiles.h"
+#include "support/filesizelimit.h"
 #include "support/testapp.h"
 #include "support/testfolders.h"
 
@@ -339,6 +340,21 @@ TEST_F(LangFiles, StartupLanguage)
         // Created as "0" when missing, otherwise never rewritten.
         EXPECT_EQ(TestFolders::readFile(p + "system/lang_def.sys"), row.langDef.value_or("0"));
     }
+}
+
+TEST_F(LangFiles, ALangDefThatCannotBeCreatedIsReportedAndTheStartGoesOn)
+{
+    writeInfo("English\teng\r\n");
+    StartupLanguage got;
+    {
+        test::FileSizeLimit full(0);
+        ASSERT_TRUE(full.set());
+        got = readStartupLanguage(program(), messages);
+    }
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.id, 0);
+    EXPECT_EQ(messages.texts(), QStringList{"ERROR: cannot open the file " + program() + "system/lang_def.sys"});
+    EXPECT_EQ(QDir(program() + "system").entryList(QDir::Files | QDir::Hidden), QStringList{"lang_info.sys"});
 }
 
 TEST_F(LangFiles, StartupWithoutUsableLangInfo)

@@ -8,9 +8,12 @@
 #include "modes/lesson/lessonmode.h"
 #include "modes/lesson/lessonrules.h"
 #include "support/fakewindow.h"
+#include "support/filesizelimit.h"
 #include "support/testapp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace quindle;
@@ -202,6 +205,39 @@ TEST(LessonMode, ShippedImprovisationOfLessonFourteenIsKept)
     const QString stored = f.lesson.state().lessonFiles[lesson::PartImprovisation];
     EXPECT_EQ(f.lesson.prepareImprovisation(), f.program(stored));
     EXPECT_FALSE(QFileInfo::exists(joinPath(f.folders.dataFolder(), stored)));
+}
+
+TEST(LessonMode, ATextThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    struct Row {
+        const char *name;
+        int lessonFile;
+        std::function<void(Fixture &)> run;
+    } rows[] = {
+        {"the Adaptation's joined copy", lesson::PartAdaptation,
+         [](Fixture &f) { EXPECT_TRUE(f.lesson.beginAdaptation("Adaptation", "missing: ", "Realization")); }},
+        {"the Improvisation's text", lesson::PartImprovisation,
+         [](Fixture &f) { f.lesson.startImprovisation("Improvisation"); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        ASSERT_TRUE(f.lesson.start(1, {}, {}));
+        const QString stored = f.lesson.state().lessonFiles[size_t(row.lessonFile)];
+        const QString copy = joinPath(f.folders.dataFolder(), stored);
+        test::TestFolders::writeFile(copy, "old text\r\n");
+        {
+            test::FileSizeLimit full(0);
+            ASSERT_TRUE(full.set());
+            row.run(f);
+        }
+        EXPECT_EQ(test::TestFolders::readFile(copy), "old text\r\n");
+        EXPECT_EQ(QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(copy).fileName()});
+        ASSERT_EQ(f.messages.shown().size(), 1u) << f.messages.texts().join('\n').toStdString();
+        EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Error);
+        EXPECT_EQ(f.messages.shown()[0].text, "ERROR: cannot open the file " + copy);
+    }
 }
 
 TEST(LessonMode, LastLessonGoesFromInformationStraightToTheRealization)

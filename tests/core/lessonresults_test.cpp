@@ -7,7 +7,9 @@
 #include "keyboard/layouts.h"
 #include "modes/lesson/lessoncatalogue.h"
 #include "modes/lesson/lessonresults.h"
+#include "support/failingdevice.h"
 #include "support/fakewindow.h"
+#include "support/filesizelimit.h"
 #include "support/lessonfixture.h"
 #include "support/testapp.h"
 
@@ -18,20 +20,6 @@ using namespace quindle;
 using lesson::LessonResults;
 
 namespace {
-
-// A record device that cannot be opened, or that opens and then takes nothing.
-class FailingDevice final : public QIODevice {
-public:
-    explicit FailingDevice(bool opens) : m_opens(opens) {}
-    bool open(OpenMode mode) override { return m_opens && QIODevice::open(mode); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    bool m_opens;
-};
 
 struct Fixture : test::LessonFixture {
     test::RecordingStatusLine status;
@@ -155,17 +143,20 @@ TEST(LessonResults, OnlyAHandOverThatAsksIsGraded)
 
 TEST(LessonResults, ARecordThatCannotBeWrittenShowsTheErrorAndTheTryStillCounts)
 {
+    using Fail = test::FailingDevice::Fail;
     struct Row {
         const char *name;
-        bool opens;
+        Fail fail;
         int recordsCounted;
     } rows[] = {
-        {"device does not open", false, 0},
-        {"device takes nothing", true, 1},
+        {"device does not open", Fail::Open, 0},
+        {"device takes nothing", Fail::Write, 1},
+        {"buffered bytes never reach the device", Fail::Flush, 1},
+        {"device does not close", Fail::Close, 1},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        Fixture f([&](const QString &) { return std::make_unique<FailingDevice>(row.opens); });
+        Fixture f([&](const QString &) { return std::make_unique<test::FailingDevice>(row.fail); });
         f.finishSession(4.0, 98.0);
         ASSERT_TRUE(f.handOver());
         ASSERT_EQ(f.messages.shown().size(), 1u);
@@ -183,6 +174,23 @@ TEST(LessonResults, ARecordThatCannotBeWrittenShowsTheErrorAndTheTryStillCounts)
         ASSERT_EQ(f.messages.shown().size(), 1u);
         EXPECT_TRUE(f.messages.shown()[0].text.contains("learn0300_eng.qlr"));
     }
+}
+
+TEST(LessonResults, ARecordCutShortByAFullDiskLeavesNoFileBehind)
+{
+    Fixture f;
+    f.finishSession(4.0, 98.0);
+    {
+        // Enough for users.dat but not for the record's header and keystrokes.
+        test::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        ASSERT_TRUE(f.handOver());
+    }
+    ASSERT_GE(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.shown()[0].kind, MessageSink::Kind::Error);
+    EXPECT_TRUE(f.messages.shown()[0].text.contains("learn0300_eng.qlr"))
+        << f.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(QDir(f.learnFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 TEST(LessonResults, FullAccuracyOffersTheBestRecordsPage)

@@ -1,5 +1,6 @@
 #include "engine/mode2.h"
 #include "engine/recordfile.h"
+#include "support/filesizelimit.h"
 #include "support/testfolders.h"
 
 #include <QBuffer>
@@ -373,4 +374,12 @@ TEST(RecordFile, RebuildTextFailsWhenTheTextCannotBeCreated)
     const QString recordPath = folders.dataFolder() + "r.qlr";
     TestFolders::writeFile(recordPath, bareHeader(1) + entryBytes({{100, 'a'}}));
     EXPECT_FALSE(rebuildText(recordPath, folders.dataFolder() + "no/such/folder/t.txt"));
+
+    // On a full disk the old text stays whole.
+    const QString textPath = folders.dataFolder() + "t.txt";
+    TestFolders::writeFile(textPath, "old");
+    test::FileSizeLimit full(0);
+    ASSERT_TRUE(full.set());
+    EXPECT_FALSE(rebuildText(recordPath, textPath));
+    EXPECT_EQ(TestFolders::readFile(textPath), "old");
 }

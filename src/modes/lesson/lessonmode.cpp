@@ -4,6 +4,7 @@
 #include "accounts/appcontext.h"
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
+#include "base/filewriter.h"
 #include "base/paths.h"
 #include "engine/recordfile.h"
 #include "engine/sessionkind.h"
@@ -220,9 +221,8 @@ bool LessonMode::startAdaptation(bool rewriteFile, const QString &status, const 
         // folder is never written. The drill runs on the line whether or not it is kept.
         const QString copy = joinPath(m_ctx.dataFolder, stored);
         QDir().mkpath(QFileInfo(copy).absolutePath());
-        QFile out(copy);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            out.write(line);
+        if (!FileWriter::writeFile(copy, line))
+            m_ctx.messages.error(cannotWriteMessage(QDir::toNativeSeparators(copy)));
     }
 
     const UserRecord *a = account();
@@ -291,9 +291,8 @@ QString LessonMode::prepareImprovisation()
     const Improvisation generator(
         [width = measure.width, layout](const QByteArray &line) { return width(codepage::toUnicode(line, layout)); },
         measure.maxWidth, [engine] { return quint32((*engine)()); });
-    QFile out(path);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        out.write(Improvisation::fileBytes(generator.generate(layout, n)));
+    if (!FileWriter::writeFile(path, Improvisation::fileBytes(generator.generate(layout, n))))
+        m_ctx.messages.error(cannotWriteMessage(QDir::toNativeSeparators(path)));
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include "accounts/saverecord.h"
 #include "accounts/sessionaccounting.h"
 #include "accounts/userrecord.h"
+#include "base/filewriter.h"
 #include "base/paths.h"
 #include "engine/recordfile.h"
 #include "engine/recordheader.h"
@@ -20,16 +21,18 @@
 #include "modes/lesson/speedcurve.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace quindle::lesson {
 
 namespace {
 
+// A record replaces nothing but is still written through a temporary, so a failed
+// write leaves no cut-off record behind.
 std::unique_ptr<QIODevice> openFile(const QString &path)
 {
-    return std::make_unique<QFile>(path);
+    return std::make_unique<QSaveFile>(path);
 }
 
 } // namespace
@@ -158,10 +161,8 @@ void LessonResults::writeRecordFile(UserRecord &a, const Grading &g)
     const StoredDate now = StoredDate::fromLocal(m_ctx.clock.now());
     const QString failed = fillPlaceholders(message(0), {QDir::toNativeSeparators(m_recordPath)});
 
-    std::unique_ptr<QIODevice> out;
-    if (folder.isSafe() && QDir().mkpath(dir))
-        out = m_openRecord(m_recordPath);
-    if (!out || !out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    FileWriter out(folder.isSafe() && QDir().mkpath(dir) ? m_openRecord(m_recordPath) : nullptr);
+    if (!out.open()) {
         m_messages.error(failed);
         // The try still counts in the account's totals even without its record.
         finishSession(a, m_accounts.planDay(), m_ctx.typing.session, now);
@@ -173,11 +174,11 @@ void LessonResults::writeRecordFile(UserRecord &a, const Grading &g)
     h.textName = codepage::fromUnicode(m_lesson.state().lessonFiles[PartRealization], a.layout);
     h.speedGrade = g.speedGrade;
     h.accuracyGrade = g.accuracyGrade;
-    bool written = saveRecord(m_ctx.typing.session, h, *out, a, m_accounts.planDay(), now);
+    if (!saveRecord(m_ctx.typing.session, h, out.device(), a, m_accounts.planDay(), now))
+        out.fail();
     if (drill)
-        written = out->write(m_drill.encodeTrailer()) == ProblemSettings::kTrailerSize && written;
-    out->close();
-    if (!written)
+        out.write(m_drill.encodeTrailer());
+    if (!out.commit())
         m_messages.error(failed);
     countRecordWritten(a, drill);
 }
