@@ -50,7 +50,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    const StartupLanguage language = readStartupLanguage(folders.programFolder, messages);
+    const StartupLanguage language = readStartupLanguage(folders.programFolder, folders.dataFolder, messages);
     if (!language.ok)
         return 0;
 

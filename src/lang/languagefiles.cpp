@@ -106,19 +106,25 @@ QString documentPath(const QString &documentName, const QString &programFolder, 
     return inFolder(languages.defaultLanguageName);
 }
 
-StartupLanguage readStartupLanguage(const QString &programFolder, MessageSink &messages)
+StartupLanguage readStartupLanguage(const QString &programFolder, const QString &dataFolder, MessageSink &messages)
 {
     StartupLanguage result;
     qCDebug(log::lang) << "reading the interface language of" << programFolder;
 
-    QFile def(joinPath(programFolder, QStringLiteral("system\\lang_def.sys")));
+    // The program folder's file, else the data folder's; a missing one is made in the
+    // data folder, since the program folder is never written.
+    const QString defName = QStringLiteral("system\\lang_def.sys");
+    QFile def(joinPath(programFolder, defName));
+    if (!def.exists())
+        def.setFileName(joinPath(dataFolder, defName));
     if (def.exists()) {
         if (def.open(QIODevice::ReadOnly)) {
             if (const auto first = readLinePiece(def, pieces::languageList))
                 result.id = leadingInteger(*first);
         }
         def.close();
-    } else if (!FileWriter::writeFile(def.fileName(), "0")) {
+    } else if (!QDir().mkpath(QFileInfo(def.fileName()).absolutePath()) ||
+               !FileWriter::writeFile(def.fileName(), "0")) {
         messages.error(cannotWriteMessage(QDir::toNativeSeparators(def.fileName())));
     }
 

@@ -31,9 +31,10 @@ struct StartupLanguage {
     QByteArray name;
 };
 
-// Reads the program's language number (creating lang_def.sys as "0" when missing) and
+// Reads the program's language number (lang_def.sys of the program folder, else of the
+// data folder, where it is created as "0" when neither has one) and
 // the folder name of that line of lang_info.sys.
-StartupLanguage readStartupLanguage(const QString &programFolder, MessageSink &messages);
+StartupLanguage readStartupLanguage(const QString &programFolder, const QString &dataFolder, MessageSink &messages);
 
 // The C library's atoi: leading blanks, a sign, digits; anything else gives 0. Saturates
 // instead of overflowing.

@@ -332,13 +332,19 @@ TEST_F(LangFiles, StartupLanguage)
         if (row.langDef)
             TestFolders::writeFile(p + "system/lang_def.sys", *row.langDef);
 
-        const StartupLanguage got = readStartupLanguage(p, sink);
+        const StartupLanguage got = readStartupLanguage(p, f.dataFolder(), sink);
         EXPECT_EQ(got.ok, row.ok);
         EXPECT_EQ(got.id, row.id);
         EXPECT_EQ(got.name, row.folder);
         EXPECT_EQ(sink.texts(), row.message.isEmpty() ? QStringList() : QStringList{row.message});
-        // Created as "0" when missing, otherwise never rewritten.
-        EXPECT_EQ(TestFolders::readFile(p + "system/lang_def.sys"), row.langDef.value_or("0"));
+        // Never rewritten; when missing, made as "0" in the data folder, not the program folder.
+        if (row.langDef) {
+            EXPECT_EQ(TestFolders::readFile(p + "system/lang_def.sys"), *row.langDef);
+            EXPECT_FALSE(QFile::exists(f.dataFolder() + "system/lang_def.sys"));
+        } else {
+            EXPECT_FALSE(QFile::exists(p + "system/lang_def.sys"));
+            EXPECT_EQ(TestFolders::readFile(f.dataFolder() + "system/lang_def.sys"), "0");
+        }
     }
 }
 
@@ -349,25 +355,27 @@ TEST_F(LangFiles, ALangDefThatCannotBeCreatedIsReportedAndTheStartGoesOn)
     {
         test::FileSizeLimit full(0);
         ASSERT_TRUE(full.set());
-        got = readStartupLanguage(program(), messages);
+        got = readStartupLanguage(program(), folders.dataFolder(), messages);
     }
     EXPECT_TRUE(got.ok);
     EXPECT_EQ(got.id, 0);
-    EXPECT_EQ(messages.texts(), QStringList{"ERROR: cannot open the file " + program() + "system/lang_def.sys"});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"ERROR: cannot open the file " + folders.dataFolder() + "system/lang_def.sys"});
     EXPECT_EQ(QDir(program() + "system").entryList(QDir::Files | QDir::Hidden), QStringList{"lang_info.sys"});
+    EXPECT_TRUE(QDir(folders.dataFolder() + "system").entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(LangFiles, StartupWithoutUsableLangInfo)
 {
     write("system/lang_def.sys", "0");
-    StartupLanguage got = readStartupLanguage(program(), messages);
+    StartupLanguage got = readStartupLanguage(program(), folders.dataFolder(), messages);
     EXPECT_FALSE(got.ok);
     EXPECT_EQ(messages.texts(), QStringList{"Can't open file lang_info.sys"});
 
     // Present but not openable: the start goes on with no folder name.
     messages.clear();
     QDir().mkpath(program() + "system/lang_info.sys");
-    got = readStartupLanguage(program(), messages);
+    got = readStartupLanguage(program(), folders.dataFolder(), messages);
     EXPECT_TRUE(got.ok);
     EXPECT_EQ(got.name, "");
     EXPECT_TRUE(messages.shown().empty());
@@ -377,7 +385,7 @@ TEST(ShippedLanguageFiles, StartWithTheFirstLanguage)
 {
     TestFolders folders;
     RecordingMessageSink messages;
-    const StartupLanguage got = readStartupLanguage(folders.programFolder(), messages);
+    const StartupLanguage got = readStartupLanguage(folders.programFolder(), folders.dataFolder(), messages);
     EXPECT_TRUE(got.ok);
     EXPECT_EQ(got.id, 0);
     EXPECT_EQ(got.name, "eng");
