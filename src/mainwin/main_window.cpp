@@ -52,6 +52,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     connect(m_screen, &TypingScreen::statusHint, this, &TForm_main::setStatusHint);
     connect(m_screen, &TypingScreen::replayExitRequested, this, &TForm_main::replayExit);
     connect(m_screen, &TypingScreen::replayRestartRequested, this, &TForm_main::replayRestart);
+    connect(m_screen, &TypingScreen::restartRequested, this, [this] { m_commands->restartSession(); });
     connect(m_screen, &TypingScreen::backgroundPressed, this, [this](QPoint p) {
         if (isOnSiteLink(p))
             m_ctx.shell.open(m_ctx.sites.home);

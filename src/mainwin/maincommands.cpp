@@ -75,6 +75,8 @@ void MainCommands::stopEverything()
 
 void MainCommands::restartSession()
 {
+    // A restart from a pause must not leave the pause's messages rotating over the new text.
+    m_ctx.typing.engine().stopPauseMessages();
     if (UserRecord *account = m_ctx.accounts.currentAccount()) {
         accumulateIntoAccount(*account, m_ctx.accounts.planDay(), m_ctx.typing.session);
         if (!m_ctx.accounts.demoAccountLoaded())

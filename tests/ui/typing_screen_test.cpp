@@ -103,6 +103,29 @@ TEST(TypingScreen, APauseIsLeftOutOfTheNextInterval)
     EXPECT_EQ(s.log()[1].interval, 400);
 }
 
+TEST(TypingScreen, RestartFromAPauseStartsTheTextAgainAndEndsThePauseMessages)
+{
+    Screen s(0);
+    TestFolders::writeFile(s.folders.programFolder() + "library/eng/articles/r.txt", "abc\r\n");
+    s.ctx.typing.run.currentTextName = "library\\eng\\articles\\r.txt";
+    ASSERT_TRUE(
+        s.screen().startSession(s.folders.programFolder() + "library/eng/articles/r.txt", SessionKind::Realization));
+    s.type("ab", 300);
+    click(s.main.get(), "SpeedButton1");
+    EXPECT_TRUE(s.ctx.typing.session.paused);
+    s.clock.advance(1500);
+    EXPECT_NE(s.screen().messageLine(), s.main->message(34));
+
+    click(s.main.get(), "SpeedButton2");
+    EXPECT_FALSE(s.ctx.typing.session.paused);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 0);
+    EXPECT_FALSE(s.screen().engine().pauseTimer().isActive());
+    s.clock.advance(3000);
+    EXPECT_EQ(s.screen().messageLine(), s.main->message(34));
+    s.type("a", 300);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 1);
+}
+
 TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
 {
     Screen s(0);
