@@ -39,7 +39,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
         // the product is the resolution the user chose for the desktop.
         return s ? s->logicalDotsPerInch() * s->devicePixelRatio() : 96.0;
     };
-    m_exit = [] { std::exit(0); };
+    m_exit = [] { QCoreApplication::quit(); };
     m_timerAdvert = ctx.clock.createTimer();
     m_timerAdvert->setSingleShot(true);
     m_timerAdvert->setCallback([this] { Timer_advertTimer(); });
@@ -369,6 +369,8 @@ void TForm_main::closeEvent(QCloseEvent *event)
 {
     m_commands->programClosing();
     event->accept();
+    // Another window still on screen would keep the application running.
+    m_exit();
 }
 
 } // namespace quindle

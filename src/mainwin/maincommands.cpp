@@ -210,6 +210,7 @@ void MainCommands::programClosing()
     m_screen.stopAllTimers();
     if (m_ctx.accounts.accountActive())
         m_ctx.accounts.saveAccounts();
+    m_ctx.windows.hideAllBut(WindowId::Main);
 }
 
 void MainCommands::setLibraryTarget(LibraryTarget target)

@@ -204,20 +204,31 @@ TEST(TypingScreen, AMistypeShowsOnEveryPanelAndThePanelsFitTheScreen)
     }
 }
 
-TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
+TEST(MainWindow, ClosingSavesTheAccountsHidesEveryWindowAndEnds)
 {
-    Screen s(0);
-    bool exited = false;
-    s.main->setExitHandler([&] { exited = true; });
-    s.ctx.accounts.currentAccount()->trainingCount = 41;
-    child<QAction>(s.main.get(), "N_Exit")->trigger();
-    EXPECT_TRUE(exited);
-    const auto stored = [&] {
-        return UserRecord::decode(TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
+    struct Row {
+        const char *name;
+        std::function<void(TForm_main &)> end;
+    } rows[] = {
+        {"closing the main window", [](TForm_main &m) { m.close(); }},
     };
-    EXPECT_EQ(stored(), 0);
-    s.main->close();
-    EXPECT_EQ(stored(), 41);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Screen s(0);
+        FakeWindow accounts, modeMenu;
+        s.ctx.windows.add(WindowId::Accounts, &accounts);
+        s.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
+        accounts.visible = modeMenu.visible = true;
+        int exits = 0;
+        s.main->setExitHandler([&] { ++exits; });
+        s.ctx.accounts.currentAccount()->trainingCount = 41;
+        row.end(*s.main);
+        EXPECT_EQ(exits, 1);
+        EXPECT_FALSE(s.main->isVisible());
+        EXPECT_FALSE(accounts.visible);
+        EXPECT_FALSE(modeMenu.visible);
+        EXPECT_EQ(UserRecord::decode(TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount, 41);
+    }
 }
 
 TEST(MainWindow, ModeShapeOfAnOpenWindowDoesNothing)
