@@ -101,7 +101,7 @@ void TForm_main::buildMenus()
         m_commands->stopEverything();
         m_ctx.windows.show(WindowId::Accounts);
     });
-    item(file, "N_Exit", [this] { m_exit(); });
+    item(file, "N_Exit", [this] { close(); });
 
     QMenu *mode = menu(nullptr, "N_Mode");
     item(mode, "N_Lesson", launch(WindowId::Lesson));

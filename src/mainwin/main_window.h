@@ -64,7 +64,7 @@ public:
     QString statusPanel(int panel) const override;
     void setStatusLineVisible(bool visible) override;
 
-    // What ends the program once the main window has closed;
+    // What ends the program once the main window has closed (File > Exit closes it too);
     // quits the application by default, tests replace it.
     void setExitHandler(std::function<void()> exit) { m_exit = std::move(exit); }
 

@@ -204,13 +204,14 @@ TEST(TypingScreen, AMistypeShowsOnEveryPanelAndThePanelsFitTheScreen)
     }
 }
 
-TEST(MainWindow, ClosingSavesTheAccountsHidesEveryWindowAndEnds)
+TEST(MainWindow, ClosingOrExitSavesTheAccountsHidesEveryWindowAndEnds)
 {
     struct Row {
         const char *name;
         std::function<void(TForm_main &)> end;
     } rows[] = {
         {"closing the main window", [](TForm_main &m) { m.close(); }},
+        {"File > Exit", [](TForm_main &m) { child<QAction>(&m, "N_Exit")->trigger(); }},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
