@@ -61,6 +61,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     buildMenus();
     buildModeShapes();
     buildStatusBar();
+    installHelpKey(ctx, this);
     ctx.status = this;
     m_accountListener = ctx.addAccountChangedListener([this] { followAccount(); });
     loadTexts(ctx.language.defaultLanguageId);
