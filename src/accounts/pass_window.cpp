@@ -41,6 +41,11 @@ TForm_pass::TForm_pass(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::D
     m_password->setObjectName(QStringLiteral("Edit1"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setMinimumWidth(200);
+    // Says why the window stays open: a beep alone goes unheard with the sound off.
+    m_refused = new QLabel(this);
+    m_refused->setObjectName(QStringLiteral("Label_refused"));
+    m_refused->setStyleSheet(QStringLiteral("color:#c00000;"));
+    connect(m_password, &QLineEdit::textEdited, m_refused, &QLabel::clear);
     auto *choose = new QPushButton(this);
     choose->setObjectName(QStringLiteral("BitBtn1"));
     choose->setDefault(true);
@@ -59,6 +64,7 @@ TForm_pass::TForm_pass(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::D
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
+    layout->addWidget(m_refused);
     layout->addLayout(buttons);
 
     for (const WindowText &s : textSlots())
@@ -79,6 +85,7 @@ void TForm_pass::FormShow()
     if (auto *main = dynamic_cast<WidgetWindowHandle *>(m_ctx.windows.get(WindowId::Main)))
         move(main->widget()->geometry().center() - rect().center());
     m_password->clear();
+    m_refused->clear();
     m_password->setFocus();
 }
 
@@ -91,8 +98,13 @@ void TForm_pass::BitBtn1Click()
 
 void TForm_pass::checkEntered()
 {
-    if (AccountOpening(m_ctx).passwordEntered(m_password->text()))
+    if (AccountOpening(m_ctx).passwordEntered(m_password->text())) {
         hide();
+        return;
+    }
+    m_refused->setText(QStringLiteral("Wrong password. Please try again."));
+    m_password->selectAll();
+    m_password->setFocus();
 }
 
 void TForm_pass::BitBtn2Click()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 
 namespace quindle {
@@ -41,6 +42,7 @@ private:
     FormTexts m_texts{16};
     std::unique_ptr<Timer> m_delay;
     QLineEdit *m_password = nullptr;
+    QLabel *m_refused = nullptr;
 };
 
 } // namespace quindle

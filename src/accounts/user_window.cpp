@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -172,6 +173,12 @@ TForm_user::TForm_user(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::W
         if (!m_filling && row >= 0)
             StringGrid1SelectCell(row + 1);
     });
+    m_grid->installEventFilter(this);
+    // The first click of a double click has chosen the row already.
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (m_select->isEnabled())
+            BitBtn_selClick();
+    });
 
     auto button = [this](const char *name, void (TForm_user::*slot)()) {
         auto *b = new QPushButton(this);
@@ -293,6 +300,19 @@ void TForm_user::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     FormShow();
+}
+
+bool TForm_user::eventFilter(QObject *watched, QEvent *e)
+{
+    // Enter on the list opens the chosen account like "Select".
+    if (watched == m_grid && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_grid->currentRow() >= 0 && m_select->isEnabled()) {
+            BitBtn_selClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TForm_user::FormShow()

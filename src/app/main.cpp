@@ -60,11 +60,7 @@ int main(int argc, char **argv)
     app.setErrorReporter([&](const QString &what) { reportEscapedError(what, messages, shell, ctx.sites); });
 
     TForm_main mainWindow(ctx);
-    // File > Exit ends the process at once; the store's lock goes with it.
-    mainWindow.setExitHandler([&lock] {
-        lock.unlock();
-        std::exit(0);
-    });
+    mainWindow.setExitHandler([&app] { app.quit(); });
     WidgetWindowHandle mainHandle(&mainWindow);
     ctx.windows.add(WindowId::Main, &mainHandle);
     mainWindow.show();

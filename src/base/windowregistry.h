@@ -104,6 +104,13 @@ public:
         if (it != m_windows.end() && it->second)
             it->second->hideWindow();
     }
+    // Hides every window that exists except one.
+    void hideAllBut(WindowId keep)
+    {
+        for (const auto &[id, w] : m_windows)
+            if (id != keep && w)
+                w->hideWindow();
+    }
     // Only windows that exist can be visible; asking never creates one.
     bool isShown(WindowId id) const
     {

@@ -31,6 +31,9 @@ public:
     void hideWindow() override { hide(); }
     bool isWindowShown() const override { return isVisible(); }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void openPage(const QString &path);
     void followLink(const QUrl &link);

@@ -39,7 +39,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
         // the product is the resolution the user chose for the desktop.
         return s ? s->logicalDotsPerInch() * s->devicePixelRatio() : 96.0;
     };
-    m_exit = [] { std::exit(0); };
+    m_exit = [] { QCoreApplication::quit(); };
     m_timerAdvert = ctx.clock.createTimer();
     m_timerAdvert->setSingleShot(true);
     m_timerAdvert->setCallback([this] { Timer_advertTimer(); });
@@ -52,6 +52,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     connect(m_screen, &TypingScreen::statusHint, this, &TForm_main::setStatusHint);
     connect(m_screen, &TypingScreen::replayExitRequested, this, &TForm_main::replayExit);
     connect(m_screen, &TypingScreen::replayRestartRequested, this, &TForm_main::replayRestart);
+    connect(m_screen, &TypingScreen::restartRequested, this, [this] { m_commands->restartSession(); });
     connect(m_screen, &TypingScreen::backgroundPressed, this, [this](QPoint p) {
         if (isOnSiteLink(p))
             m_ctx.shell.open(m_ctx.sites.home);
@@ -60,6 +61,7 @@ TForm_main::TForm_main(AppContext &ctx, QWidget *parent) : QMainWindow(parent), 
     buildMenus();
     buildModeShapes();
     buildStatusBar();
+    installHelpKey(ctx, this);
     ctx.status = this;
     m_accountListener = ctx.addAccountChangedListener([this] { followAccount(); });
     loadTexts(ctx.language.defaultLanguageId);
@@ -100,7 +102,7 @@ void TForm_main::buildMenus()
         m_commands->stopEverything();
         m_ctx.windows.show(WindowId::Accounts);
     });
-    item(file, "N_Exit", [this] { m_exit(); });
+    item(file, "N_Exit", [this] { close(); });
 
     QMenu *mode = menu(nullptr, "N_Mode");
     item(mode, "N_Lesson", launch(WindowId::Lesson));
@@ -368,6 +370,8 @@ void TForm_main::closeEvent(QCloseEvent *event)
 {
     m_commands->programClosing();
     event->accept();
+    // Another window still on screen would keep the application running.
+    m_exit();
 }
 
 } // namespace quindle

@@ -64,7 +64,8 @@ public:
     QString statusPanel(int panel) const override;
     void setStatusLineVisible(bool visible) override;
 
-    // File > Exit ends at once, without saving; tests replace the ending.
+    // What ends the program once the main window has closed (File > Exit closes it too);
+    // quits the application by default, tests replace it.
     void setExitHandler(std::function<void()> exit) { m_exit = std::move(exit); }
 
 protected:

@@ -75,6 +75,8 @@ void MainCommands::stopEverything()
 
 void MainCommands::restartSession()
 {
+    // A restart from a pause must not leave the pause's messages rotating over the new text.
+    m_ctx.typing.engine().stopPauseMessages();
     if (UserRecord *account = m_ctx.accounts.currentAccount()) {
         accumulateIntoAccount(*account, m_ctx.accounts.planDay(), m_ctx.typing.session);
         if (!m_ctx.accounts.demoAccountLoaded())
@@ -208,6 +210,7 @@ void MainCommands::programClosing()
     m_screen.stopAllTimers();
     if (m_ctx.accounts.accountActive())
         m_ctx.accounts.saveAccounts();
+    m_ctx.windows.hideAllBut(WindowId::Main);
 }
 
 void MainCommands::setLibraryTarget(LibraryTarget target)

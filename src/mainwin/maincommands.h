@@ -30,7 +30,8 @@ public:
     void replayRestart();
     // "Exit Replay": back to the window the replay came from, never graded again.
     void replayExit();
-    // The main window closes: every timer stops and an open account's table is written.
+    // The main window closes: every timer stops, an open account's table is written and
+    // every other window goes with it.
     void programClosing();
     // The setup window that a Library folder opens in.
     void setLibraryTarget(LibraryTarget target);

@@ -99,6 +99,7 @@ void TypingScreen::ensurePanels()
         emit statusHint(m_mainMessage(32));
     });
     connect(m_keyboardPanel, &KeyboardPanel::resumeClicked, this, [this] { resumeSession(); });
+    connect(m_keyboardPanel, &KeyboardPanel::restartClicked, this, &TypingScreen::restartRequested);
     connect(m_keyboardPanel, &KeyboardPanel::playClicked, this, [this] { m_replay->play(); });
     connect(m_keyboardPanel, &KeyboardPanel::rewindClicked, this, [this] { m_replay->restart(); });
     connect(m_keyboardPanel, &KeyboardPanel::stopClicked, this, [this] { m_replay->exit(); });

@@ -104,6 +104,8 @@ signals:
     void backgroundPressed(QPoint pos);
     void replayExitRequested();
     void replayRestartRequested();
+    // "Restart typing": the session's text from its beginning.
+    void restartRequested();
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -314,7 +314,7 @@ TEST(AccountWindows, SelectOpensTheModeMenuOrTheWeekReport)
     }
 }
 
-TEST(AccountWindows, PasswordWindowBeepsOnAWrongPasswordAndOpensOnTheRightOne)
+TEST(AccountWindows, PasswordWindowRefusesAWrongPasswordAudiblyAndVisiblyAndOpensOnTheRightOne)
 {
     Fixture f;
     f.addAccount("Carl", LayoutEng, "pw1");
@@ -337,6 +337,13 @@ TEST(AccountWindows, PasswordWindowBeepsOnAWrongPasswordAndOpensOnTheRightOne)
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(f.modeMenu.visible);
     EXPECT_EQ(f.ctx.accounts.currentAccount()->trainingCount, 0);
+    // Said in the window too, until the password is typed again.
+    auto *refused = child<QLabel>(p, "Label_refused");
+    EXPECT_TRUE(refused->isVisible());
+    EXPECT_EQ(refused->text(), "Wrong password. Please try again.");
+    EXPECT_TRUE(layoutFaults(p).isEmpty()) << layoutFaults(p).join("; ").toStdString();
+    QTest::keyClick(child<QLineEdit>(p, "Edit1"), Qt::Key_X);
+    EXPECT_TRUE(refused->text().isEmpty());
 
     typeInto(p, "Edit1", "pw1");
     QTest::keyClick(child<QLineEdit>(p, "Edit1"), Qt::Key_Return);
@@ -358,6 +365,40 @@ TEST(AccountWindows, PasswordWindowBeepsOnAWrongPasswordAndOpensOnTheRightOne)
     EXPECT_FALSE(p->isVisible());
     EXPECT_TRUE(u->isVisible());
     EXPECT_FALSE(f.modeMenu.visible);
+}
+
+TEST(AccountWindows, EnterOrADoubleClickOnARowOpensThatAccount)
+{
+    struct Row {
+        const char *name;
+        std::function<void(QTableWidget *, int row)> choose;
+    } rows[] = {
+        {"Enter",
+         [](QTableWidget *grid, int row) {
+             grid->setCurrentCell(row, 1);
+             QTest::keyClick(grid, Qt::Key_Return);
+         }},
+        {"double click",
+         [](QTableWidget *grid, int row) {
+             const QPoint at = grid->visualItemRect(grid->item(row, 1)).center();
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        f.addAccount("Bob", LayoutEng);
+        f.addAccount("Carl", LayoutEng);
+        f.ctx.windows.show(WindowId::Accounts);
+        QWidget *u = widget(f.ctx, WindowId::Accounts);
+        row.choose(child<QTableWidget>(u, "StringGrid1"), 1);
+        EXPECT_FALSE(u->isVisible());
+        EXPECT_TRUE(f.modeMenu.visible);
+        ASSERT_TRUE(f.ctx.accounts.accountActive());
+        EXPECT_EQ(f.ctx.accounts.currentAccount()->name, "Carl");
+        EXPECT_EQ(f.ctx.accounts.currentAccount()->trainingCount, 1);
+    }
 }
 
 TEST(AccountWindows, ArchiveOpensTheAccountForTheRecordsArchive)

@@ -1,7 +1,9 @@
 #include "accounts/appcontext.h"
+#include "accounts/mode_window.h"
 #include "app/modeobjects.h"
 #include "app/windows_ui.h"
 #include "base/virtualclock.h"
+#include "base/windowhandle_widget.h"
 #include "mainwin/help_window.h"
 #include "mainwin/helptopics.h"
 #include "mainwin/helpwindows_ui.h"
@@ -210,6 +212,51 @@ TEST(HelpWindow, MainWindowContentsOpensTheVisibleWindowsTopic)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->currentPage(), QUrl::fromLocalFile(helpPagePath(folders.programFolder(), 1)));
     EXPECT_FALSE(pageText(*help).contains("This help page is missing"));
+}
+
+TEST(HelpWindow, F1OpensTheTopicOfTheVisibleWindowAndEscClosesIt)
+{
+    TestApp app;
+    TForm_main main(app.ctx);
+    WidgetWindowHandle mainHandle(&main);
+    app.ctx.windows.add(WindowId::Main, &mainHandle);
+    const auto modes = registerWindows(app.ctx);
+    main.show();
+    app.openAccount("Anna");
+    struct Row {
+        const char *name;
+        WindowId window; // Main: nothing else is shown
+        const char *control;
+        int topic;
+    } rows[] = {
+        {"the main window alone", WindowId::Main, "Image1", 1},
+        {"the account list", WindowId::Accounts, "StringGrid1", 25},
+        {"a line edit of the new account", WindowId::NewAccount, "Edit1", 52},
+        {"the mode menu", WindowId::ModeMenu, "Form_mode", 24},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.window != WindowId::Main)
+            ASSERT_TRUE(app.ctx.windows.show(row.window));
+        // The mode menu's handle is its core menu; the window is found on the screen.
+        QWidget *w = row.window == WindowId::ModeMenu ? topLevel<TForm_mode>() : widget(app.ctx, row.window);
+        ASSERT_NE(w, nullptr);
+        QWidget *target = w->objectName() == row.control ? w : child(w, row.control);
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_F1);
+        auto *help = dynamic_cast<HelpWindow *>(app.ctx.windows.get(WindowId::Help));
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->currentPage(), QUrl::fromLocalFile(helpPagePath(app.folders.programFolder(), row.topic)));
+
+        // F1 in the help window keeps its page; Esc takes it away.
+        QTest::keyClick(browserOf(*help), Qt::Key_F1);
+        EXPECT_EQ(help->currentPage(), QUrl::fromLocalFile(helpPagePath(app.folders.programFolder(), row.topic)));
+        QTest::keyClick(browserOf(*help), Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible());
+        app.ctx.windows.hideAllBut(WindowId::Main);
+    }
+    app.ctx.windows.destroyAll();
 }
 
 TEST(HelpWindow, EveryTopicOfTheShippedHelpHasItsPage)

@@ -103,6 +103,29 @@ TEST(TypingScreen, APauseIsLeftOutOfTheNextInterval)
     EXPECT_EQ(s.log()[1].interval, 400);
 }
 
+TEST(TypingScreen, RestartFromAPauseStartsTheTextAgainAndEndsThePauseMessages)
+{
+    Screen s(0);
+    TestFolders::writeFile(s.folders.programFolder() + "library/eng/articles/r.txt", "abc\r\n");
+    s.ctx.typing.run.currentTextName = "library\\eng\\articles\\r.txt";
+    ASSERT_TRUE(
+        s.screen().startSession(s.folders.programFolder() + "library/eng/articles/r.txt", SessionKind::Realization));
+    s.type("ab", 300);
+    click(s.main.get(), "SpeedButton1");
+    EXPECT_TRUE(s.ctx.typing.session.paused);
+    s.clock.advance(1500);
+    EXPECT_NE(s.screen().messageLine(), s.main->message(34));
+
+    click(s.main.get(), "SpeedButton2");
+    EXPECT_FALSE(s.ctx.typing.session.paused);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 0);
+    EXPECT_FALSE(s.screen().engine().pauseTimer().isActive());
+    s.clock.advance(3000);
+    EXPECT_EQ(s.screen().messageLine(), s.main->message(34));
+    s.type("a", 300);
+    EXPECT_EQ(s.ctx.typing.session.typedSymbols, 1);
+}
+
 TEST(TypingScreen, ReplayPausedForTenSecondsKeepsItsRhythm)
 {
     Screen s(0);
@@ -181,20 +204,32 @@ TEST(TypingScreen, AMistypeShowsOnEveryPanelAndThePanelsFitTheScreen)
     }
 }
 
-TEST(MainWindow, ClosingSavesTheAccountsButExitDoesNot)
+TEST(MainWindow, ClosingOrExitSavesTheAccountsHidesEveryWindowAndEnds)
 {
-    Screen s(0);
-    bool exited = false;
-    s.main->setExitHandler([&] { exited = true; });
-    s.ctx.accounts.currentAccount()->trainingCount = 41;
-    child<QAction>(s.main.get(), "N_Exit")->trigger();
-    EXPECT_TRUE(exited);
-    const auto stored = [&] {
-        return UserRecord::decode(TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount;
+    struct Row {
+        const char *name;
+        std::function<void(TForm_main &)> end;
+    } rows[] = {
+        {"closing the main window", [](TForm_main &m) { m.close(); }},
+        {"File > Exit", [](TForm_main &m) { child<QAction>(&m, "N_Exit")->trigger(); }},
     };
-    EXPECT_EQ(stored(), 0);
-    s.main->close();
-    EXPECT_EQ(stored(), 41);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Screen s(0);
+        FakeWindow accounts, modeMenu;
+        s.ctx.windows.add(WindowId::Accounts, &accounts);
+        s.ctx.windows.add(WindowId::ModeMenu, &modeMenu);
+        accounts.visible = modeMenu.visible = true;
+        int exits = 0;
+        s.main->setExitHandler([&] { ++exits; });
+        s.ctx.accounts.currentAccount()->trainingCount = 41;
+        row.end(*s.main);
+        EXPECT_EQ(exits, 1);
+        EXPECT_FALSE(s.main->isVisible());
+        EXPECT_FALSE(accounts.visible);
+        EXPECT_FALSE(modeMenu.visible);
+        EXPECT_EQ(UserRecord::decode(TestFolders::readFile(s.folders.dataFolder() + "users.dat")).trainingCount, 41);
+    }
 }
 
 TEST(MainWindow, ModeShapeOfAnOpenWindowDoesNothing)

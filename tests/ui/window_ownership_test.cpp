@@ -61,3 +61,28 @@ TEST(WindowOwnership, AContextTakesItsWindowsAlongAndTheNextOneRunsTheSameFlow)
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     }
 }
+
+TEST(WindowOwnership, ClosingTheMainWindowTakesTheOpenWindowsOffTheScreen)
+{
+    TestApp app;
+    const std::unique_ptr<ModeObjects> modes = registerWindows(app.ctx);
+    {
+        TForm_main main(app.ctx);
+        WidgetWindowHandle mainHandle(&main);
+        app.ctx.windows.add(WindowId::Main, &mainHandle);
+        int exits = 0;
+        main.setExitHandler([&] { ++exits; });
+        main.show();
+        ASSERT_TRUE(app.ctx.windows.show(WindowId::Accounts));
+        app.openAccount("Anna");
+        ASSERT_TRUE(app.ctx.windows.show(WindowId::ModeMenu));
+        main.close();
+        EXPECT_EQ(exits, 1);
+        QStringList shown;
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w->objectName();
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
+        app.ctx.windows.destroyAll();
+    }
+}
