@@ -12,6 +12,7 @@
 #include "modes/lesson/reporttexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace quindle::lesson {
@@ -197,7 +198,9 @@ ReportContent buildLessonReport(const LessonReportInputs &in, const ReportTexts 
     c.lineWidth = seconds < 101 ? 2 : 1;
     c.curveColour = a ? a->colorTyped : 0;
     SpeedCurveOptions o;
-    o.pointLimit = int(qMin<qint64>(seconds, 1 << 30));
+    // One point per second the record says it lasted; a zero or negative elapsed time
+    // (corrupt) must not lift the bound.
+    o.pointLimit = int(std::clamp<qint64>(seconds, 1, kMaxSpeedChartPoints));
     o.countLineEnds = o.lineEndsKeyed = h.lineEndFlag != 0;
     o.report = true;
     const QString text = joinPath(in.programFolder, libraryLessonPath(layout, in.lessonNumber, PartRealization));
