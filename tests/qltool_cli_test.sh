@@ -68,6 +68,12 @@ out=$("$qltool" replay "$tmp/good.qlr"); rc=$?
 [ "$rc" -eq 0 ] || { echo "FAIL: replay: exit $rc"; status=1; }
 printf '%s' "$out" | python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["totalSymbols"] == 3 and d["typedSymbols"] == 3 and len(d["leftMistypesBySymbol"]) == 70 and len(d["fingerMistypes"]) == 9, d' \
   || { echo "FAIL: replay: unexpected JSON"; status=1; }
+# Thirty days between the keys of a small record: the replay must not walk every second.
+make_record "$tmp/month.qlr" 0 4 30:97 864000000:98 864000000:99 864000000:100
+out=$(timeout 20 "$qltool" replay "$tmp/month.qlr"); rc=$?
+[ "$rc" -eq 0 ] || { echo "FAIL: replay of a month: exit $rc"; status=1; }
+printf '%s' "$out" | python3 -c 'import json,sys; d=json.load(sys.stdin); e=d["elapsed"]; assert d["typedSymbols"] == 4 and (e["hours"], e["minutes"], e["seconds"]) == (720, 0, 0), d' \
+  || { echo "FAIL: replay of a month: unexpected JSON"; status=1; }
 expect_fail "replay of a missing record" replay "$tmp/none.qlr"
 expect_fail "replay of a count beyond the file" replay "$tmp/beyond.qlr"
 expect_fail "missing users.dat" accounts show "$tmp/users.dat"

@@ -2,9 +2,20 @@
 
 #include "base/bytecodec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quindle {
+
+namespace {
+
+qint32 saturated(qint64 v)
+{
+    return qint32(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+} // namespace
 
 void ClockTime::normalise()
 {
@@ -69,13 +80,47 @@ void ClockTime::tick()
 {
     if (seconds == 59) {
         seconds = 0;
-        ++minutes;
+        minutes = saturated(qint64(minutes) + 1);
     } else {
-        ++seconds;
+        seconds = saturated(qint64(seconds) + 1);
     }
     if (minutes == 60) {
         minutes = 0;
-        ++hours;
+        hours = saturated(qint64(hours) + 1);
+    }
+}
+
+void ClockTime::tick(qint64 count)
+{
+    if (count <= 0)
+        return;
+    // A first single tick settles a stored minutes value of exactly 60; after it the
+    // carries follow from the counts. A field above its range never carries (it is
+    // never met at 59 or 60) and only grows.
+    tick();
+    --count;
+    qint64 carries = 0;
+    if (seconds > 59) {
+        seconds = saturated(qint64(seconds) + count);
+    } else {
+        const qint64 total = qint64(seconds) + count;
+        if (total <= 59) {
+            seconds = qint32(total);
+        } else {
+            carries = (total - 60) / 60 + 1;
+            seconds = qint32((total - 60) % 60);
+        }
+    }
+    if (minutes > 60) {
+        minutes = saturated(qint64(minutes) + carries);
+    } else {
+        const qint64 total = qint64(minutes) + carries;
+        if (total < 60) {
+            minutes = qint32(total);
+        } else {
+            hours = saturated(qint64(hours) + (total - 60) / 60 + 1);
+            minutes = qint32((total - 60) % 60);
+        }
     }
 }
 

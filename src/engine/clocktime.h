@@ -26,6 +26,8 @@ struct ClockTime {
     void scale(double factor);
     // One second more; carries seconds into minutes and minutes into hours, never into days.
     void tick();
+    // `count` ticks at once, with the same carries as one tick after another.
+    void tick(qint64 count);
     // later - earlier in hours, minutes, seconds (days ignored); 0 when earlier is later.
     static ClockTime difference(const ClockTime &later, const ClockTime &earlier);
 

@@ -68,6 +68,33 @@ TEST(ClockTime, TickCarriesIntoHoursButNeverDays)
     }
 }
 
+TEST(ClockTime, ManyTicksAtOnceMatchOneAfterAnother)
+{
+    struct Row {
+        const char *name;
+        ClockTime start;
+    } rows[] = {
+        {"zero", hms(0, 0, 0, 0)},
+        {"just before an hour", hms(0, 0, 59, 58)},
+        {"stored minutes of exactly 60", hms(0, 2, 60, 10)},
+        {"minutes above their range", hms(0, 0, 75, 59)},
+        {"seconds above their range", hms(0, 0, 3, 90)},
+        {"negative seconds and minutes", hms(0, 1, -2, -70)},
+    };
+    const qint64 counts[] = {0, 1, 2, 59, 60, 61, 3599, 3600, 3601, 100000};
+    for (const Row &row : rows) {
+        for (qint64 count : counts) {
+            SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(count) + " ticks");
+            ClockTime one = row.start;
+            for (qint64 i = 0; i < count; ++i)
+                one.tick();
+            ClockTime many = row.start;
+            many.tick(count);
+            EXPECT_EQ(many, one);
+        }
+    }
+}
+
 TEST(ClockTime, Difference)
 {
     struct Row {
