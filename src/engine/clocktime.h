@@ -37,6 +37,10 @@ struct ClockTime {
     static ClockTime read(const ByteReader &r, qsizetype at);
 
     bool operator==(const ClockTime &) const = default;
+
+private:
+    // Normalised from wide parts; days beyond qint32 stop at its limits.
+    void setParts(qint64 s, qint64 m, qint64 h, qint64 d);
 };
 
 } // namespace quindle

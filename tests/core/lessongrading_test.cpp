@@ -735,6 +735,35 @@ TEST(LessonReport, CorruptIntervalsAndElapsedTimeCannotBlowUpTheSpeedChart)
     EXPECT_EQ(buildSpeedChart({}, record.entries, o).speed.size(), size_t(kMaxSpeedChartPoints) + 1);
 }
 
+TEST(LessonReport, ExtremeStoredCountsAndGradesDoNotWrap)
+{
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    RecordFile record;
+    RecordHeader &h = record.header;
+    h.fingerMistypes.fill(kMax);
+    h.totalSymbols = kMax;
+    h.speedGrade = kMax;
+    h.accuracyGrade = kMax;
+    LessonReportInputs in;
+    in.record = &record;
+    const ReportTexts texts;
+    const ReportContent c = buildLessonReport(in, texts);
+    EXPECT_EQ(c.value("QRLabel_error_hits"), QString::number(9LL * kMax));
+    EXPECT_EQ(c.value("QRLabel_gross_hits"), QString::number(10LL * kMax));
+    EXPECT_EQ(c.value("QRLabel_final_grade"), QString::number(2LL * kMax));
+
+    UserRecord a;
+    a.lessons[0].tries = 1;
+    a.lessons[0].bestTryIndex = kMax;
+    a.lessons[0].bestAccuracyGrade = kMax;
+    a.lessons[0].bestSpeedGrade = kMax;
+    const ReportContent p = buildProgressReport(a, "", "", texts);
+    EXPECT_EQ(p.rows[0].values[2], QStringLiteral("%1/1").arg(qint64(kMax) + 1));
+    EXPECT_EQ(p.rows[0].values[5], QStringLiteral("%1 + %1 = %2").arg(kMax).arg(2LL * kMax));
+    EXPECT_EQ(p.bars[0][1].value, kMax);
+    EXPECT_EQ(p.bars[0][1].colour, kColourGold);
+}
+
 TEST(LessonReport, ProgressRowsAndBars)
 {
     UserRecord a;
