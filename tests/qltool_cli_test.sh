@@ -68,6 +68,12 @@ out=$("$qltool" replay "$tmp/good.qlr"); rc=$?
 [ "$rc" -eq 0 ] || { echo "FAIL: replay: exit $rc"; status=1; }
 printf '%s' "$out" | python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["totalSymbols"] == 3 and d["typedSymbols"] == 3 and len(d["leftMistypesBySymbol"]) == 70 and len(d["fingerMistypes"]) == 9, d' \
   || { echo "FAIL: replay: unexpected JSON"; status=1; }
+# Thirty days between the keys of a small record: the replay must not walk every second.
+make_record "$tmp/month.qlr" 0 4 30:97 864000000:98 864000000:99 864000000:100
+out=$(timeout 20 "$qltool" replay "$tmp/month.qlr"); rc=$?
+[ "$rc" -eq 0 ] || { echo "FAIL: replay of a month: exit $rc"; status=1; }
+printf '%s' "$out" | python3 -c 'import json,sys; d=json.load(sys.stdin); e=d["elapsed"]; assert d["typedSymbols"] == 4 and (e["hours"], e["minutes"], e["seconds"]) == (720, 0, 0), d' \
+  || { echo "FAIL: replay of a month: unexpected JSON"; status=1; }
 expect_fail "replay of a missing record" replay "$tmp/none.qlr"
 expect_fail "replay of a count beyond the file" replay "$tmp/beyond.qlr"
 expect_fail "missing users.dat" accounts show "$tmp/users.dat"
@@ -105,4 +111,46 @@ out=$("$qltool" accounts show "$tmp/short.dat"); rc=$?
 if [ "$rc" -ne 0 ] || [ "$(printf '%s' "$out" | tr -d ' \n')" != "[]" ]; then
   echo "FAIL: short users.dat: exit $rc, output: $out"; status=1
 fi
+# Devices and pipes: a size is needed before reading, standard input is read whole with a bound.
+expect_fail "accounts from a device" accounts show /dev/zero
+expect_fail "record from a device" record show /dev/zero
+out=$(timeout 20 "$qltool" accounts show /dev/stdin < "$tmp/users.dat" 2>/dev/null); rc=$?
+[ "$rc" -eq 0 ] && [ "$(printf '%s' "$out" | grep -o '"totalSymbols"' | wc -l)" -eq 2 ] \
+  || { echo "FAIL: accounts from standard input: exit $rc"; status=1; }
+out=$(cat "$tmp/good.qlr" | timeout 20 "$qltool" record show /dev/stdin); rc=$?
+[ "$rc" -eq 0 ] && printf '%s' "$out" | grep -q '"count": 5' \
+  || { echo "FAIL: record from standard input: exit $rc"; status=1; }
+head -c 100000000 /dev/zero | timeout 20 "$qltool" accounts show /dev/stdin > /dev/null 2>&1
+[ "$?" -eq 1 ] || { echo "FAIL: endless standard input is not refused"; status=1; }
+# What no valid file holds is refused; what the program reads anyway is a warning.
+bad_account() {  # bad_account NAME OFFSET BYTES
+  cp "$tmp/eng.rec" "$tmp/$1.dat"; patch_bytes "$tmp/$1.dat" "$2" "$3"
+  expect_fail "users.dat with $1" accounts show "$tmp/$1.dat"
+}
+bad_account "layout 6" 52 '\x06\x00'
+bad_account "layout -1" 52 '\xff\xff'
+bad_account "an unterminated name" 0 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123'
+bad_account "a NaN best speed" 6016 '\x00\x00\x00\x00\x00\x00\xf8\x7f'
+make_record "$tmp/cut.qlr" 3 1 100:97
+truncate -s -100 "$tmp/cut.qlr"  # 132 of the 232 trailer bytes
+expect_fail "Problem-symbols trailer cut short" record show "$tmp/cut.qlr"
+expect_fail "replay with the trailer cut short" replay "$tmp/cut.qlr"
+make_record "$tmp/nan.qlr" 0 1 100:97
+patch_bytes "$tmp/nan.qlr" 632 '\x00\x00\x00\x00\x00\x00\xf8\x7f'
+expect_fail "NaN speed in a record" record show "$tmp/nan.qlr"
+expect_warning() {  # expect_warning WHAT ARGS...: exit 0, output, one warning line
+  local what="$1"; shift
+  local err
+  err=$("$qltool" "$@" 2>&1 >/dev/null); rc=$?
+  if [ "$rc" -ne 0 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] || ! printf '%s' "$err" | grep -q warning; then
+    echo "FAIL: $what: exit $rc, stderr: $err"; status=1
+  fi
+}
+cp "$tmp/good.qlr" "$tmp/tail.qlr"; printf 'xyz' >> "$tmp/tail.qlr"
+expect_warning "bytes after the last entry" record show "$tmp/tail.qlr"
+expect_warning "bytes after the last account" accounts show "$tmp/users.dat"
+# Wrong arguments: one line, exit 1.
+expect_fail "no arguments"
+expect_fail "unknown command" frobnicate
+expect_fail "too many arguments" record show "$tmp/good.qlr" extra
 exit $status

@@ -4,6 +4,7 @@
 #include "accounts/lessonkeycounts.h"
 #include "accounts/userrecord.h"
 #include "base/dateformat.h"
+#include "base/saturating.h"
 #include "engine/clocktime.h"
 #include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"
@@ -57,12 +58,12 @@ QString AccountFigures::planStatusText(const UserRecord &r, int planDay, const M
 
 static void fillLessons(AccountFigures &f, const UserRecord &r)
 {
-    int sum = 0;
+    qint64 sum = 0;
     int learned = 0;
     f.bars.push_back({QStringLiteral("0"), 0, AccountFigures::kPoorColor});
     for (int i = 0; i < UserRecord::kLessons; ++i) {
         const LessonStat &l = r.lessons[i];
-        const int g = l.bestAccuracyGrade + l.bestSpeedGrade;
+        const int g = saturatedSum(l.bestAccuracyGrade, l.bestSpeedGrade);
         if (g != 0) {
             ++f.lessonsBegun;
             sum += g;
@@ -76,7 +77,7 @@ static void fillLessons(AccountFigures &f, const UserRecord &r)
                                         : AccountFigures::kPoorColor;
         f.bars.push_back({QString::number(i + 1), g, color});
     }
-    f.averageLesson = f.lessonsBegun ? sum / f.lessonsBegun : 0;
+    f.averageLesson = f.lessonsBegun ? int(sum / f.lessonsBegun) : 0;
     f.progress = int(f.lessonsGood * 4.761904761904762);
     if (f.progress == 99)
         f.progress = 100;
@@ -87,15 +88,17 @@ static void fillLessons(AccountFigures &f, const UserRecord &r)
 static void fillExams(AccountFigures &f, const UserRecord &r, const AccountFigures::Messages &messages)
 {
     f.totalSymbols = QString::number(r.totalSymbols);
-    int best = 0, bestNo = 1, tries = 0;
+    int best = 0, bestNo = 1;
+    qint64 tries = 0;
     for (int i = 0; i < UserRecord::kExams; ++i) {
         const ExamStat &e = r.exams[i];
-        const int points = e.partAPoints + e.partBPoints;
+        const int points = saturatedSum(e.partAPoints, e.partBPoints);
         if (i < 3 && points > best)
             best = points, bestNo = i + 1;
-        const int a = int(e.partAScore);
-        const int b = int(e.partBScore);
-        f.examParts[i] = a + b < 1 ? messages(7) : QString::asprintf("%i + %i = %i", a, b, a + b);
+        const int a = truncatedInt(e.partAScore);
+        const int b = truncatedInt(e.partBScore);
+        const qint64 both = qint64(a) + b;
+        f.examParts[i] = both < 1 ? messages(7) : QString::asprintf("%i + %i = %lld", a, b, both);
         tries += e.tries;
     }
     f.bestExam = QString::asprintf("%i (No.%i)", best, bestNo);

@@ -44,7 +44,7 @@ struct LessonStat {
     double bestAccuracy = 0;      // 168
     qint32 bestTryIndex = 0;      // 176
 
-    bool begun() const { return bestAccuracyGrade + bestSpeedGrade != 0; }
+    bool begun() const { return qint64(bestAccuracyGrade) + bestSpeedGrade != 0; }
 
     void write(ByteWriter &w, qsizetype at) const;
     static LessonStat read(const ByteReader &r, qsizetype at);

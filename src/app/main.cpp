@@ -44,9 +44,7 @@ int main(int argc, char **argv)
     // Two copies writing one account store would overwrite each other's results.
     StoreLock lock(folders.dataFolder);
     if (!lock.tryLock()) {
-        messages.error(QStringLiteral("Quindle PRO is already running for this user. "
-                                      "Please switch to the running copy; a second copy is not started, "
-                                      "so that the two cannot overwrite each other's accounts."));
+        messages.error(lockRefusalMessage(lock.refusal(), folders.dataFolder));
         return 0;
     }
 

@@ -21,6 +21,11 @@ public:
     virtual void setInterval(int ms) = 0;
     virtual void setSingleShot(bool singleShot) = 0;
     void setCallback(std::function<void()> cb) { m_callback = std::move(cb); }
+    // For a repeating timer whose run of firings can be summed up: a clock that jumps
+    // time (the virtual one) hands it `firings` due firings with nothing else due in
+    // between, in one call. Real clocks never use it.
+    void setCatchUpCallback(std::function<void(qint64 firings)> cb) { m_catchUp = std::move(cb); }
+    bool canCatchUp() const { return bool(m_catchUp); }
 
 protected:
     void fire()
@@ -28,9 +33,18 @@ protected:
         if (m_callback)
             m_callback();
     }
+    void fireMany(qint64 firings)
+    {
+        if (m_catchUp)
+            m_catchUp(firings);
+        else
+            for (qint64 i = 0; i < firings; ++i)
+                fire();
+    }
 
 private:
     std::function<void()> m_callback;
+    std::function<void(qint64)> m_catchUp;
 };
 
 class Clock {

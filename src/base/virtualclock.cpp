@@ -42,6 +42,11 @@ public:
             m_clock->schedule(this, m_due + std::max(1, m_interval));
         fire();
     }
+    void triggerMany(qint64 firings, qint64 last)
+    {
+        m_clock->schedule(this, last + std::max(1, m_interval));
+        fireMany(firings);
+    }
 
     VirtualClock *m_clock;
     int m_interval = 0;
@@ -97,7 +102,31 @@ bool VirtualClock::fireNext(qint64 until)
         m_tick += quint32(step);
     }
     next->trigger();
+    catchUp(next, until);
     return true;
+}
+
+void VirtualClock::catchUp(VirtualTimer *t, qint64 until)
+{
+    // The callback may have stopped or deleted the timer.
+    if (std::find(m_timers.begin(), m_timers.end(), t) == m_timers.end() || !t->m_active || t->m_singleShot ||
+        !t->canCatchUp())
+        return;
+    // Another timer due at the same moment fires first: it was scheduled earlier.
+    qint64 bound = until;
+    for (VirtualTimer *o : m_timers)
+        if (o != t && o->m_active)
+            bound = std::min(bound, o->m_due - 1);
+    const qint64 step = std::max(1, t->m_interval);
+    if (t->m_due > bound)
+        return;
+    const qint64 firings = (bound - t->m_due) / step + 1;
+    if (firings < 2)
+        return;
+    const qint64 last = t->m_due + (firings - 1) * step;
+    m_tick += quint32(last - m_elapsed);
+    m_elapsed = last;
+    t->triggerMany(firings, last);
 }
 
 void VirtualClock::advance(qint64 ms)

@@ -8,7 +8,9 @@ namespace quindle {
 // A clock that moves only when told. Timers fire in the order of their due time;
 // timers due at the same moment fire in the order they were scheduled. Time during
 // advance() jumps from one due timer to the next, so a callback reads the tick at
-// which its timer was due.
+// which its timer was due. A repeating timer with a catch-up callback gets its run of
+// firings before the next other timer in one call, so that long idle stretches cost
+// one step, not one per firing.
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(quint32 startTick = 0, QDateTime startTime = QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
@@ -30,6 +32,7 @@ private:
     void schedule(class VirtualTimer *t, qint64 due);
     void unschedule(class VirtualTimer *t);
     bool fireNext(qint64 until);
+    void catchUp(class VirtualTimer *t, qint64 until);
 
     quint32 m_tick;
     qint64 m_elapsed = 0;

@@ -26,6 +26,8 @@ struct ClockTime {
     void scale(double factor);
     // One second more; carries seconds into minutes and minutes into hours, never into days.
     void tick();
+    // `count` ticks at once, with the same carries as one tick after another.
+    void tick(qint64 count);
     // later - earlier in hours, minutes, seconds (days ignored); 0 when earlier is later.
     static ClockTime difference(const ClockTime &later, const ClockTime &earlier);
 
@@ -35,6 +37,10 @@ struct ClockTime {
     static ClockTime read(const ByteReader &r, qsizetype at);
 
     bool operator==(const ClockTime &) const = default;
+
+private:
+    // Normalised from wide parts; days beyond qint32 stop at its limits.
+    void setParts(qint64 s, qint64 m, qint64 h, qint64 d);
 };
 
 } // namespace quindle

@@ -66,6 +66,45 @@ bool writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, in
     return out.write(bytes) == bytes.size();
 }
 
+std::optional<RecordFile> decodeRecord(QByteArrayView bytes, QString *why)
+{
+    auto failed = [&](const QString &reason) -> std::optional<RecordFile> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    const qint64 size = bytes.size();
+    if (size < RecordHeader::kSize)
+        return failed(
+            QStringLiteral("too short for a record header (%1 of %2 bytes)").arg(size).arg(RecordHeader::kSize));
+    RecordFile record;
+    record.header = RecordHeader::decode(bytes.first(RecordHeader::kSize));
+
+    // The count is checked against the file before anything is allocated for it.
+    const qint32 count = record.header.count;
+    const qint64 available = size - RecordHeader::kSize;
+    if (count < 0)
+        return failed(QStringLiteral("entry count %1 is negative").arg(count));
+    const qint64 needed = qint64(count) * Printed_sym::kSize;
+    if (needed > available)
+        return failed(QStringLiteral("entry count %1 needs %2 bytes but only %3 follow the header")
+                          .arg(count)
+                          .arg(needed)
+                          .arg(available));
+
+    const ByteReader r(bytes.sliced(RecordHeader::kSize, needed));
+    record.entries.reserve(size_t(count));
+    for (qint32 i = 0; i < count; ++i) {
+        const qsizetype at = qsizetype(i) * Printed_sym::kSize;
+        record.entries.push_back(Printed_sym{r.i32(at), r.u8(at + 4)});
+    }
+
+    const qsizetype trailerAt = RecordHeader::kSize + qsizetype(needed);
+    if (record.header.recordKind == RecordProblemSymbols && available - needed >= ProblemSettings::kTrailerSize)
+        record.trailer = ProblemSettings::decodeTrailer(bytes.sliced(trailerAt, ProblemSettings::kTrailerSize));
+    return record;
+}
+
 std::optional<RecordFile> readRecordFile(const QString &path, QString *error)
 {
     auto failed = [&](const QString &why) -> std::optional<RecordFile> {
@@ -80,48 +119,21 @@ std::optional<RecordFile> readRecordFile(const QString &path, QString *error)
         return failed(QStringLiteral("no such file"));
     if (info.isDir())
         return failed(QStringLiteral("is a folder, not a record file"));
+    // A device or pipe has no size to check the count against and may never end.
+    if (!info.isFile())
+        return failed(QStringLiteral("is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("cannot be opened (%1)").arg(file.errorString()));
 
     const qint64 size = file.size();
-    if (size < RecordHeader::kSize)
-        return failed(
-            QStringLiteral("too short for a record header (%1 of %2 bytes)").arg(size).arg(RecordHeader::kSize));
-
-    const QByteArray headerBytes = file.read(RecordHeader::kSize);
-    if (headerBytes.size() != RecordHeader::kSize)
-        return failed(QStringLiteral("cannot read the record header"));
-    RecordFile record;
-    record.header = RecordHeader::decode(headerBytes);
-
-    // The count is checked against the file before anything is allocated for it.
-    const qint32 count = record.header.count;
-    const qint64 available = size - RecordHeader::kSize;
-    if (count < 0)
-        return failed(QStringLiteral("entry count %1 is negative").arg(count));
-    const qint64 needed = qint64(count) * Printed_sym::kSize;
-    if (needed > available)
-        return failed(QStringLiteral("entry count %1 needs %2 bytes but only %3 follow the header")
-                          .arg(count)
-                          .arg(needed)
-                          .arg(available));
-
-    const QByteArray body = file.read(needed);
-    if (body.size() != needed)
-        return failed(QStringLiteral("cannot read the keystroke entries"));
-    const ByteReader r(body);
-    record.entries.reserve(size_t(count));
-    for (qint32 i = 0; i < count; ++i) {
-        const qsizetype at = qsizetype(i) * Printed_sym::kSize;
-        record.entries.push_back(Printed_sym{r.i32(at), r.u8(at + 4)});
-    }
-
-    if (record.header.recordKind == RecordProblemSymbols && available - needed >= ProblemSettings::kTrailerSize) {
-        const QByteArray trailer = file.read(ProblemSettings::kTrailerSize);
-        if (trailer.size() == ProblemSettings::kTrailerSize)
-            record.trailer = ProblemSettings::decodeTrailer(trailer);
-    }
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return failed(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    QString why;
+    std::optional<RecordFile> record = decodeRecord(bytes, &why);
+    if (!record)
+        return failed(why);
     return record;
 }
 

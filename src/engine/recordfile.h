@@ -32,8 +32,13 @@ struct RecordFile {
 bool writeRecord(const Mode_2 &session, RecordHeader &header, QIODevice &out, int accountLayout,
                  const QByteArray &accountName, LineEndMode lineEndSetting, const StoredDate &savedAt);
 
+// Checks and decodes the bytes of a whole record; nothing (and the reason in *why) when
+// they are too short or hold fewer entries than they claim. Bytes after the entries
+// (and the Problem-symbols trailer) are ignored.
+std::optional<RecordFile> decodeRecord(QByteArrayView bytes, QString *why = nullptr);
+
 // Reads and checks a whole record; nothing (and a one-line reason in *error) when the
-// file is missing, not a file, too short or holds fewer entries than it claims.
+// file is missing, not a regular file, too short or holds fewer entries than it claims.
 std::optional<RecordFile> readRecordFile(const QString &path, QString *error = nullptr);
 
 // Loads a record's keystrokes for a replay; false leaves the session unchanged.

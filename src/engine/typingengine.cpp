@@ -52,6 +52,7 @@ TypingEngine::TypingEngine(Mode_2 &session, Mode_2 &opponentSession, SessionFlag
     m_mainTimer->setSingleShot(false);
     m_mainTimer->setInterval(1000);
     m_mainTimer->setCallback([this] { onSecondTick(); });
+    m_mainTimer->setCatchUpCallback([this](qint64 count) { onSecondTicks(count); });
     m_pauseTimer->setSingleShot(false);
     m_pauseTimer->setInterval(1000);
     m_pauseTimer->setCallback([this] { onPauseTick(); });
@@ -516,6 +517,35 @@ void TypingEngine::onSecondTick()
     refreshStatistics();
     if (isRaceKind(s.kind))
         m_observer->raceTimeLeftChanged();
+}
+
+// A run of seconds without a keystroke: after the first, each only moves the clock and
+// shifts a zero into the speed samples, so the run is summed up instead of replayed.
+void TypingEngine::onSecondTicks(qint64 count)
+{
+    if (count <= 0)
+        return;
+    onSecondTick();
+    --count;
+    Mode_2 &s = m_session;
+    if (m_flags.inputMode != InputMode::Text)
+        return; // nothing but the focus and the pause timer, both done
+    if (isRaceKind(s.kind) || s.typedSymbols != s.typedAtLastTick || count <= 1) {
+        for (qint64 i = 0; i < count; ++i)
+            onSecondTick();
+        return;
+    }
+    auto &samples = s.speedSamples;
+    const qint64 size = qint64(samples.size());
+    const auto keep = count < size ? size - count : 0;
+    std::copy(samples.end() - keep, samples.end(), samples.begin());
+    std::fill(samples.begin() + keep, samples.end(), 0);
+    emitChart();
+    if (s.maxSpeed < 0)
+        s.maxSpeed = 0;
+    s.elapsed.tick(count);
+    m_observer->elapsedTimeChanged(elapsedText(s.elapsed));
+    refreshStatistics();
 }
 
 bool TypingEngine::clockRunning() const

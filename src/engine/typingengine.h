@@ -81,6 +81,7 @@ public:
     LineEndMode lineEndRule(const Mode_2 &s) const;
     void refreshStatistics();
     void onSecondTick();
+    void onSecondTicks(qint64 count);
     QString speedText(double symbolsPerSecond) const;
     void onDrillKey(quint8 typed);
     // Lesson part 2 begins on `line`: the drill restarts at its first character, whose

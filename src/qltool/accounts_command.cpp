@@ -2,9 +2,8 @@
 
 #include "accounts/userrecord.h"
 #include "keyboard/codepage.h"
+#include "keyboard/layouts.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -147,25 +146,35 @@ QJsonObject accountJson(const UserRecord &u)
 
 int accountsShow(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("%1: no such file").arg(path));
-    if (info.isDir())
-        return fail(QStringLiteral("%1: is a folder").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
+    // Far more accounts than anyone keeps; a larger file is not a users.dat.
+    constexpr qint64 kMaxBytes = 10000LL * UserRecord::kSize;
+    const std::optional<QByteArray> bytes = readInput(path, kMaxBytes);
+    if (!bytes)
+        return 1;
 
-    // Whole records only: bytes after the last whole record belong to no account.
     QJsonArray accounts;
-    while (true) {
-        const QByteArray block = file.read(UserRecord::kSize);
-        if (block.size() < UserRecord::kSize)
-            break;
-        accounts.append(accountJson(UserRecord::decode(block)));
+    const qsizetype count = bytes->size() / UserRecord::kSize;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView block = QByteArrayView(*bytes).sliced(i * UserRecord::kSize, UserRecord::kSize);
+        const QString which = QStringLiteral("%1: account %2").arg(path).arg(i + 1);
+        if (!block.first(UserRecord::kNameWidth).contains('\0'))
+            return fail(QStringLiteral("%1: the name fills its %2 bytes without an ending zero")
+                            .arg(which)
+                            .arg(UserRecord::kNameWidth));
+        const UserRecord u = UserRecord::decode(block);
+        if (!isValidLayout(u.layout))
+            return fail(QStringLiteral("%1: layout %2 is not a known keyboard layout (0-5)").arg(which).arg(u.layout));
+        const QJsonObject json = accountJson(u);
+        if (const QString field = nonFiniteNumber(json); !field.isEmpty())
+            return fail(QStringLiteral("%1: %2 is not a finite number").arg(which, field));
+        accounts.append(json);
     }
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
+    // The program drops a partial last record too, and leaves it out when it next saves.
+    if (const qsizetype rest = bytes->size() % UserRecord::kSize; rest != 0)
+        warn(QStringLiteral("%1: the last %2 bytes are not a whole account; they are ignored, as the program "
+                            "ignores them")
+                 .arg(path)
+                 .arg(rest));
     writeOut(QJsonDocument(accounts).toJson(QJsonDocument::Indented));
     return 0;
 }

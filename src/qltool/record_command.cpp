@@ -84,12 +84,41 @@ QJsonObject trailerJson(const ProblemTrailer &t, int layout)
 
 } // namespace
 
+std::optional<RecordFile> readRecordInput(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readInput(path, kMaxRecordBytes);
+    if (!bytes)
+        return std::nullopt;
+    QString why;
+    std::optional<RecordFile> record = decodeRecord(*bytes, &why);
+    if (!record)
+        return fail(QStringLiteral("%1: %2").arg(path, why)), std::nullopt;
+    const qint64 entriesEnd = RecordHeader::kSize + qint64(record->entries.size()) * Printed_sym::kSize;
+    qint64 end = entriesEnd;
+    if (record->header.recordKind == RecordProblemSymbols) {
+        if (!record->trailer)
+            return fail(QStringLiteral("%1: the Problem-symbols settings after the entries are cut short "
+                                       "(%2 of %3 bytes)")
+                            .arg(path)
+                            .arg(bytes->size() - entriesEnd)
+                            .arg(ProblemSettings::kTrailerSize)),
+                   std::nullopt;
+        end += ProblemSettings::kTrailerSize;
+    }
+    if (const QString field = nonFiniteNumber(headerJson(record->header)); !field.isEmpty())
+        return fail(QStringLiteral("%1: %2 is not a finite number").arg(path, field)), std::nullopt;
+    if (bytes->size() > end)
+        warn(QStringLiteral("%1: %2 bytes after the last entry are ignored, as the program ignores them")
+                 .arg(path)
+                 .arg(bytes->size() - end));
+    return record;
+}
+
 int recordShow(const QString &path)
 {
-    QString error;
-    const std::optional<RecordFile> record = readRecordFile(path, &error);
+    const std::optional<RecordFile> record = readRecordInput(path);
     if (!record)
-        return fail(error);
+        return 1;
     QJsonArray entries;
     for (const Printed_sym &e : record->entries)
         entries.append(QJsonObject{{"interval", e.interval}, {"symbol", e.symbol}});
@@ -102,10 +131,9 @@ int recordShow(const QString &path)
 
 int recordText(const QString &path)
 {
-    QString error;
-    const std::optional<RecordFile> record = readRecordFile(path, &error);
+    const std::optional<RecordFile> record = readRecordInput(path);
     if (!record)
-        return fail(error);
+        return 1;
     writeOut(rebuiltText(*record));
     return 0;
 }

@@ -66,10 +66,9 @@ QJsonObject sessionJson(const Mode_2 &s)
 // screen: Play at time 0, then time moves only from timer to timer.
 int replay(const QString &path)
 {
-    QString error;
-    std::optional<RecordFile> record = readRecordFile(path, &error);
+    std::optional<RecordFile> record = readRecordInput(path);
     if (!record)
-        return fail(error);
+        return 1;
     const int layout = record->header.layout;
     if (!isValidLayout(layout))
         return fail(QStringLiteral("%1: layout %2 is not a known keyboard layout").arg(path).arg(layout));

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace quindle;
 using quindle::test::TestFolders;
 using W = NewAccountWizard;
@@ -252,6 +254,48 @@ TEST(AccountFigures, CourseKeyTotals)
     EXPECT_EQ(lessonKeyCount(LayoutRus, 20), 6);
     EXPECT_EQ(lessonKeyCount(LayoutAze, 14), 1);
     EXPECT_EQ(lessonKeyCount(LayoutEng, 22), 0);
+}
+
+TEST(AccountFigures, ExtremeStoredValuesNeitherWrapNorConvertOutOfRange)
+{
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    constexpr qint32 kMin = std::numeric_limits<qint32>::min();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char *name;
+        std::pair<int, int> grades;
+        int bestLesson;
+        int lessonsGood;
+    } lessonRows[] = {
+        {"grades summing past INT_MAX", {kMax, kMax}, kMax, 1},
+        {"grades summing below INT_MIN", {kMin, kMin}, kMin, 0},
+        {"grades cancelling out", {kMax, kMin + 1}, 0, 0},
+    };
+    for (const Row &row : lessonRows) {
+        SCOPED_TRACE(row.name);
+        const AccountFigures f = AccountFigures::of(withLessons({row.grades}), 0, msg);
+        EXPECT_EQ(f.bars[1].value, row.bestLesson);
+        EXPECT_EQ(f.lessonsGood, row.lessonsGood);
+    }
+    // Every lesson at INT_MAX: the average is INT_MAX, not a wrapped sum.
+    UserRecord all;
+    for (LessonStat &l : all.lessons)
+        l.bestSpeedGrade = kMax;
+    EXPECT_EQ(AccountFigures::of(all, 0, msg).averageLesson, kMax);
+
+    UserRecord r;
+    r.exams[0].partAPoints = kMax, r.exams[0].partBPoints = kMax;
+    r.exams[0].partAScore = 1e300, r.exams[0].partBScore = 1e300;
+    r.exams[1].partAScore = nan, r.exams[1].partBScore = 5;
+    r.exams[2].partAScore = -1e300;
+    for (ExamStat &e : r.exams)
+        e.tries = kMax;
+    const AccountFigures f = AccountFigures::of(r, 0, msg);
+    EXPECT_EQ(f.bestExam, QString::asprintf("%d (No.1)", kMax));
+    EXPECT_EQ(f.examParts[0], QString::asprintf("%d + %d = %lld", kMax, kMax, 2LL * kMax));
+    EXPECT_EQ(f.examParts[1], "0 + 5 = 5");
+    EXPECT_EQ(f.examParts[2], "m7");
+    EXPECT_EQ(f.examTries, QString::number(4LL * kMax));
 }
 
 TEST(AccountFigures, MainPageHighScoresAndExams)

@@ -341,6 +341,47 @@ TEST(StoreLock, SecondLockOnTheSameFolderIsRefusedUntilReleased)
     EXPECT_FALSE(first.tryLock());
 }
 
+TEST(StoreLock, RefusalTellsAnotherCopyFromAnUnwritableFolder)
+{
+    struct Row {
+        const char *name;
+        bool locked;
+        QLockFile::LockError error;
+        LockRefusal expected;
+    };
+    const Row rows[] = {
+        {"taken", true, QLockFile::NoError, LockRefusal::None},
+        {"held by another copy", false, QLockFile::LockFailedError, LockRefusal::HeldByAnotherCopy},
+        {"read-only folder", false, QLockFile::PermissionError, LockRefusal::FolderNotWritable},
+        {"full disk", false, QLockFile::UnknownError, LockRefusal::FolderNotWritable},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(lockRefusalFor(row.locked, row.error), row.expected);
+    }
+    const QString folder = QStringLiteral("/home/ann/.local/share/Quindle/");
+    EXPECT_TRUE(lockRefusalMessage(LockRefusal::HeldByAnotherCopy, folder).contains("already running"));
+    const QString unwritable = lockRefusalMessage(LockRefusal::FolderNotWritable, folder);
+    EXPECT_FALSE(unwritable.contains("already running"));
+    EXPECT_TRUE(unwritable.contains(folder));
+}
+
+TEST(StoreLock, MissingFolderIsReportedAsUnwritableNotAsAnotherCopy)
+{
+    TestFolders folders(false);
+    StoreLock lock(folders.dataFolder() + "no/such/folder/");
+    EXPECT_FALSE(lock.tryLock());
+    EXPECT_EQ(lock.refusal(), LockRefusal::FolderNotWritable);
+
+    QDir().mkpath(folders.dataFolder());
+    StoreLock first(folders.dataFolder());
+    StoreLock second(folders.dataFolder());
+    ASSERT_TRUE(first.tryLock());
+    EXPECT_EQ(first.refusal(), LockRefusal::None);
+    EXPECT_FALSE(second.tryLock());
+    EXPECT_EQ(second.refusal(), LockRefusal::HeldByAnotherCopy);
+}
+
 TEST(Password, DigestIsSha1OfTheZeroPaddedBuffer)
 {
     struct Row {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace quindle;
 
 namespace {
@@ -65,6 +67,78 @@ TEST(ClockTime, TickCarriesIntoHoursButNeverDays)
         ClockTime t = row.in;
         t.tick();
         EXPECT_EQ(t, row.expected);
+    }
+}
+
+TEST(ClockTime, ExtremeStoredValuesNormaliseAtOnceAndSaturate)
+{
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    constexpr qint32 kMin = std::numeric_limits<qint32>::min();
+    const TimeRow rows[] = {
+        {"INT_MAX seconds", hms(0, 0, 0, kMax), hms(24855, 3, 14, 7)},
+        {"INT_MIN seconds", hms(0, 0, 0, kMin), hms(-24856, 20, 45, 52)},
+        {"INT_MAX minutes and hours", hms(0, kMax, kMax, 0), hms(90969793, 9, 7, 0)},
+        {"days at their limit stay there", hms(kMax, 48, 0, 0), hms(kMax, 0, 0, 0)},
+        {"days at their low limit stay there", hms(kMin, -48, 0, 0), hms(kMin, 0, 0, 0)},
+    };
+    for (const TimeRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        ClockTime t = row.in;
+        t.normalise();
+        EXPECT_EQ(t, row.expected);
+    }
+
+    // Sums of two stored values go past qint32 before the carries bring them back.
+    ClockTime a = hms(0, 0, 0, kMax);
+    a.add(hms(0, 0, 0, kMax));
+    EXPECT_EQ(a, hms(49710, 6, 28, 14));
+    ClockTime b = hms(0, 0, 0, kMin);
+    b.subtract(hms(0, 0, 0, kMax));
+    expectTime(b, -49711, 17, 31, 45);
+    ClockTime full = hms(kMax, 23, 0, 0);
+    full.add(hms(kMax, 23, 0, 0));
+    EXPECT_EQ(full.days, kMax);
+    full.spare[0] = kMax;
+    full.add(full);
+    EXPECT_EQ(full.spare[0], kMax);
+
+    // Scaling by NaN or a huge factor is no conversion out of range.
+    ClockTime nan = hms(0, 1, 2, 3);
+    nan.scale(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(nan, hms(0, 0, 0, 0));
+    ClockTime huge = hms(0, 0, 0, 1);
+    huge.scale(1e300);
+    EXPECT_EQ(huge, hms(24855, 3, 14, 7));
+
+    const ClockTime d = ClockTime::difference(hms(0, kMax, kMax, kMax), hms(0, 0, 0, 0));
+    EXPECT_EQ(d.hours, kMax);
+    EXPECT_GE(d.minutes, 0);
+}
+
+TEST(ClockTime, ManyTicksAtOnceMatchOneAfterAnother)
+{
+    struct Row {
+        const char *name;
+        ClockTime start;
+    } rows[] = {
+        {"zero", hms(0, 0, 0, 0)},
+        {"just before an hour", hms(0, 0, 59, 58)},
+        {"stored minutes of exactly 60", hms(0, 2, 60, 10)},
+        {"minutes above their range", hms(0, 0, 75, 59)},
+        {"seconds above their range", hms(0, 0, 3, 90)},
+        {"negative seconds and minutes", hms(0, 1, -2, -70)},
+    };
+    const qint64 counts[] = {0, 1, 2, 59, 60, 61, 3599, 3600, 3601, 100000};
+    for (const Row &row : rows) {
+        for (qint64 count : counts) {
+            SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(count) + " ticks");
+            ClockTime one = row.start;
+            for (qint64 i = 0; i < count; ++i)
+                one.tick();
+            ClockTime many = row.start;
+            many.tick(count);
+            EXPECT_EQ(many, one);
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace quindle;
 using namespace quindle::lesson;
 
@@ -693,6 +695,73 @@ TEST(LessonReport, FiguresFromTheRecordHeader)
     EXPECT_EQ(c.value("QRLabel_gross_speed"), "0.00 cps");
     EXPECT_EQ(c.bandHeight, 1051);
     EXPECT_EQ(c.chartHeight, 193);
+}
+
+TEST(LessonReport, CorruptIntervalsAndElapsedTimeCannotBlowUpTheSpeedChart)
+{
+    // Twenty keystrokes almost 25 days apart each: without a bound this is tens of
+    // millions of chart points from a record of under a kilobyte.
+    RecordFile record;
+    record.header.lineEndFlag = 1;
+    for (int i = 0; i < 20; ++i)
+        record.entries.push_back({std::numeric_limits<qint32>::max() - 1, 0});
+    const ReportTexts texts;
+    struct Row {
+        const char *name;
+        ClockTime elapsed;
+        size_t maxPoints; // including the first
+    } rows[] = {
+        {"the record's own elapsed time bounds it", {30, 1, 0}, 91},
+        {"no elapsed time still bounds it", {}, 2},
+        {"a negative elapsed time", {-5, 0, 0}, 2},
+        {"an elapsed time of years hits the fixed cap", {0, 0, 0, 5000}, size_t(kMaxSpeedChartPoints) + 1},
+        {"an elapsed time past any integer",
+         {0, 0, 0, std::numeric_limits<qint32>::max()},
+         size_t(kMaxSpeedChartPoints) + 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        record.header.elapsed = row.elapsed;
+        LessonReportInputs in;
+        in.record = &record;
+        const ReportContent c = buildLessonReport(in, texts);
+        EXPECT_EQ(c.curve.speed.size(), row.maxPoints);
+        EXPECT_EQ(c.curve.mistypes.size(), c.curve.speed.size());
+    }
+
+    // The chart builder keeps the cap even when its caller sets no limit.
+    SpeedCurveOptions o;
+    o.lineEndsKeyed = true;
+    EXPECT_EQ(buildSpeedChart({}, record.entries, o).speed.size(), size_t(kMaxSpeedChartPoints) + 1);
+}
+
+TEST(LessonReport, ExtremeStoredCountsAndGradesDoNotWrap)
+{
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    RecordFile record;
+    RecordHeader &h = record.header;
+    h.fingerMistypes.fill(kMax);
+    h.totalSymbols = kMax;
+    h.speedGrade = kMax;
+    h.accuracyGrade = kMax;
+    LessonReportInputs in;
+    in.record = &record;
+    const ReportTexts texts;
+    const ReportContent c = buildLessonReport(in, texts);
+    EXPECT_EQ(c.value("QRLabel_error_hits"), QString::number(9LL * kMax));
+    EXPECT_EQ(c.value("QRLabel_gross_hits"), QString::number(10LL * kMax));
+    EXPECT_EQ(c.value("QRLabel_final_grade"), QString::number(2LL * kMax));
+
+    UserRecord a;
+    a.lessons[0].tries = 1;
+    a.lessons[0].bestTryIndex = kMax;
+    a.lessons[0].bestAccuracyGrade = kMax;
+    a.lessons[0].bestSpeedGrade = kMax;
+    const ReportContent p = buildProgressReport(a, "", "", texts);
+    EXPECT_EQ(p.rows[0].values[2], QStringLiteral("%1/1").arg(qint64(kMax) + 1));
+    EXPECT_EQ(p.rows[0].values[5], QStringLiteral("%1 + %1 = %2").arg(kMax).arg(2LL * kMax));
+    EXPECT_EQ(p.bars[0][1].value, kMax);
+    EXPECT_EQ(p.bars[0][1].colour, kColourGold);
 }
 
 TEST(LessonReport, ProgressRowsAndBars)

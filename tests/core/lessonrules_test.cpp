@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace quindle;
 using namespace quindle::lesson;
 
@@ -47,6 +49,31 @@ TEST(LessonRules, RecommendedLesson)
         for (size_t i = 0; i < row.sums.size(); ++i)
             stats[i] = graded(row.sums[i] / 2, row.sums[i] - row.sums[i] / 2);
         EXPECT_EQ(LessonRules::recommendedLesson(stats), row.expected);
+    }
+}
+
+TEST(LessonRules, GradeSumsOfExtremeStoredGradesSaturate)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Row {
+        const char *name;
+        int accuracy, speed;
+        int sum;
+    } rows[] = {
+        {"both at INT_MAX", kMax, kMax, kMax},
+        {"both at INT_MIN", kMin, kMin, kMin},
+        {"opposite limits", kMax, kMin, -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const LessonStat s = graded(row.accuracy, row.speed);
+        EXPECT_EQ(LessonRules::gradeSum(s), row.sum);
+        LessonStats stats{};
+        stats.fill(graded(90, 0));
+        stats[4] = s;
+        EXPECT_EQ(LessonRules::recommendedLesson(stats), row.sum < 80 ? 4 : 20);
+        EXPECT_EQ(LessonRules::chart(stats, ChartResult).points[4].value, row.sum);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstring>
 
@@ -284,6 +286,8 @@ TEST(RecordFile, MalformedFilesAreRejectedWithoutSideEffects)
     TestFolders folders(false);
     const QString dir = folders.dataFolder();
     QDir().mkpath(dir + "folder.qlr");
+    // Opening a pipe without a writer would wait for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "pipe.qlr").constData(), 0600), 0);
     const struct {
         const char *name;
         const char *file;
@@ -291,6 +295,7 @@ TEST(RecordFile, MalformedFilesAreRejectedWithoutSideEffects)
     } rows[] = {
         {"missing file", "missing.qlr", std::nullopt},
         {"folder", "folder.qlr", std::nullopt},
+        {"named pipe", "pipe.qlr", std::nullopt},
         {"empty file", "empty.qlr", QByteArray()},
         {"one byte short of a header", "short.qlr", bareHeader(0).left(791)},
         {"negative count", "negative.qlr", bareHeader(-1) + entryBytes({{100, 'a'}})},

@@ -257,6 +257,39 @@ TEST(Replay, AnExhaustedLogFinishesTheReplay)
     EXPECT_FALSE(r.controller.play());
 }
 
+TEST(Replay, HoursBetweenKeysGiveTheSameFiguresAsSecondBySecond)
+{
+    // Gaps of hours (and one just past a second) between keys: the clock sums up the
+    // idle seconds; stepping it a second at a time makes every tick fire on its own.
+    const std::vector<Printed_sym> log{
+        {30, 'a'}, {3 * 3600 * 1000 + 250, 's'}, {400, 'd'}, {1001, 'x'}, {2 * 3600 * 1000, 'f'},
+        {30, 0},   {7 * 60 * 1000, 'j'},         {500, 'k'}, {30, 0}};
+    Replayer<VirtualClock> fast(log, 0);
+    ASSERT_TRUE(fast.controller.play());
+    fast.clock.runUntilIdle();
+    Replayer<VirtualClock> slow(log, 0);
+    ASSERT_TRUE(slow.controller.play());
+    for (int i = 0; i < 6 * 3600 && slow.clock.activeTimers() > 0; ++i)
+        slow.clock.advance(1000);
+
+    ASSERT_EQ(slow.session.typedSymbols, slow.session.totalSymbols);
+    const Mode_2 &f = fast.session;
+    const Mode_2 &s = slow.session;
+    EXPECT_EQ(f.typedSymbols, s.typedSymbols);
+    EXPECT_EQ(f.rightMistypes + f.leftMistypes, s.rightMistypes + s.leftMistypes);
+    EXPECT_EQ(f.elapsed, s.elapsed);
+    EXPECT_EQ(f.elapsed.hours, 5);
+    EXPECT_EQ(f.speedSamples, s.speedSamples);
+    EXPECT_EQ(f.maxSpeed, s.maxSpeed);
+    EXPECT_EQ(f.typedAtLastTick, s.typedAtLastTick);
+    EXPECT_DOUBLE_EQ(f.avgSpeed, s.avgSpeed);
+    EXPECT_DOUBLE_EQ(f.accuracy, s.accuracy);
+    EXPECT_DOUBLE_EQ(f.timeInterval, s.timeInterval);
+    EXPECT_EQ(f.leftTimeMs, s.leftTimeMs);
+    EXPECT_EQ(f.rightTimeMs, s.rightTimeMs);
+    EXPECT_EQ(fast.observer.times, slow.observer.times);
+}
+
 TEST(Replay, RestartAndExit)
 {
     Replayer<VirtualClock> r(entries({{100, 'a'}, {100, 's'}}), 1);

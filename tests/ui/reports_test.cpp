@@ -4,6 +4,9 @@
 #include "support/lessonfixture.h"
 #include "support/uidriver.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -68,6 +71,31 @@ TEST(Reports, LessonReportCarriesTheRecordsFigures)
 
     // A lesson without a best try's record shows nothing.
     EXPECT_FALSE(renderLessonReportPdf(f.ctx, 5, f.pdf("none.pdf")));
+}
+
+TEST(Reports, AnUnsafeStoredNameFindsNoRecordAnywhere)
+{
+    ReportFixture f;
+    f.typeLesson(4.0, 98.0, 1);
+    // A copy of the record where a path without the account folder would lead: the
+    // working folder.
+    const QString own = f.folders.dataFolder() + "users/Ann_eng/learn/learn0300_eng.qlr";
+    const QString work = f.folders.dataFolder() + "work/";
+    ASSERT_TRUE(QDir().mkpath(work + "learn"));
+    ASSERT_TRUE(QFile::copy(own, work + "learn/learn0300_eng.qlr"));
+    UserRecord *a = f.ctx.accounts.currentAccount();
+    ASSERT_NE(a, nullptr);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    for (const char *name : {"x/../Ann", "..", "CON"}) {
+        SCOPED_TRACE(name);
+        a->name = name;
+        EXPECT_FALSE(renderLessonReportPdf(f.ctx, 3, f.pdf("escaped.pdf")));
+        EXPECT_FALSE(QFileInfo::exists(f.pdf("escaped.pdf")));
+    }
+    a->name = "Ann";
+    EXPECT_TRUE(renderLessonReportPdf(f.ctx, 3, f.pdf("own.pdf")));
+    QDir::setCurrent(before);
 }
 
 TEST(Reports, ProgressReportListsEveryLesson)

@@ -5,6 +5,7 @@
 
 #include "accounts/chartseries.h"
 #include "accounts/userrecord.h"
+#include "base/saturating.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,7 @@ class LessonRules {
 public:
     static constexpr int kLastLesson = 20; // index of lesson 21
 
-    static int gradeSum(const LessonStat &s) { return s.bestAccuracyGrade + s.bestSpeedGrade; }
+    static int gradeSum(const LessonStat &s) { return saturatedSum(s.bestAccuracyGrade, s.bestSpeedGrade); }
     // The first lesson (index) whose grade sum is below 80; lesson 21 when there is none.
     static int recommendedLesson(const LessonStats &stats);
 

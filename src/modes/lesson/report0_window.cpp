@@ -1,14 +1,13 @@
 #include "modes/lesson/report0_window.h"
 
-#include "accounts/accountfolder.h"
 #include "accounts/appcontext.h"
 #include "accounts/userrecord.h"
 #include "base/dateformat.h"
 #include "base/paths.h"
 #include "engine/recordfile.h"
-#include "keyboard/layouts.h"
 #include "modes/lesson/lessongrading.h"
 #include "modes/lesson/lessonmode.h"
+#include "modes/lesson/lessonrules.h"
 #include "modes/lesson/reportpage_view.h"
 
 #include <QDir>
@@ -101,12 +100,10 @@ QString TForm_report0::layoutMarker(int layout)
 
 QString TForm_report0::bestTryRecordPath(int n) const
 {
+    // The stored name is untrusted: the checked builder gives nothing for a name that
+    // could reach outside the users folder.
     const UserRecord *a = m_ctx.accounts.currentAccount();
-    if (!a || n < 1 || n > UserRecord::kLessons)
-        return QString();
-    const QString suffix = QString::fromLatin1(keyboard::layoutInfo(a->layout).suffix);
-    return AccountFolder(m_ctx.dataFolder, *a).path() + QStringLiteral("learn/") +
-           lesson::lessonRecordName(n, a->lessons[size_t(n - 1)].bestTryIndex, suffix);
+    return a ? lesson::LessonRules::bestRecordPath(m_ctx.dataFolder, *a, n - 1) : QString();
 }
 
 std::optional<lesson::ReportContent> TForm_report0::lessonReport(const QString &recordPath, int n, int layout)

@@ -4,6 +4,7 @@
 #include "accounts/userrecord.h"
 #include "base/dateformat.h"
 #include "base/paths.h"
+#include "base/saturating.h"
 #include "engine/recordfile.h"
 #include "engine/sessionstatistics.h"
 #include "keyboard/codepage.h"
@@ -12,6 +13,7 @@
 #include "modes/lesson/reporttexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace quindle::lesson {
@@ -144,7 +146,7 @@ ReportContent buildLessonReport(const LessonReportInputs &in, const ReportTexts 
     c.speedGraphTitle = texts.text(T::SpeedGraph);
     c.mistypesGraphTitle = texts.text(T::MistypesGraph);
 
-    int errorHits = 0;
+    qint64 errorHits = 0;
     for (qint32 m : h.fingerMistypes)
         errorHits += m;
     const double gross = h.accuracy > 0 ? h.avgSpeed * 100.0 / h.accuracy : 0.0;
@@ -191,13 +193,15 @@ ReportContent buildLessonReport(const LessonReportInputs &in, const ReportTexts 
          field(texts, T::KeyboardLayout, "QRLabel_layout", layoutName(layout)),
          field(texts, T::SpeedGrade, "QRLabel_speed_grade", QString::number(h.speedGrade)),
          field(texts, T::AccuracyGrade, "QRLabel_accuracy_grade", QString::number(h.accuracyGrade)),
-         field(texts, T::FinalGrade, "QRLabel_final_grade", QString::number(h.speedGrade + h.accuracyGrade))}};
+         field(texts, T::FinalGrade, "QRLabel_final_grade", QString::number(qint64(h.speedGrade) + h.accuracyGrade))}};
 
     const qint64 seconds = h.elapsed.totalSeconds();
     c.lineWidth = seconds < 101 ? 2 : 1;
     c.curveColour = a ? a->colorTyped : 0;
     SpeedCurveOptions o;
-    o.pointLimit = int(qMin<qint64>(seconds, 1 << 30));
+    // One point per second the record says it lasted; a zero or negative elapsed time
+    // (corrupt) must not lift the bound.
+    o.pointLimit = int(std::clamp<qint64>(seconds, 1, kMaxSpeedChartPoints));
     o.countLineEnds = o.lineEndsKeyed = h.lineEndFlag != 0;
     o.report = true;
     const QString text = joinPath(in.programFolder, libraryLessonPath(layout, in.lessonNumber, PartRealization));
@@ -227,16 +231,18 @@ ReportContent buildProgressReport(const UserRecord &account, const QString &toda
     const QString untrained = texts.message(0, QStringLiteral("Untrained"));
     for (int i = 0; i < UserRecord::kLessons; ++i) {
         const LessonStat &s = account.lessons[size_t(i)];
-        const int sum = s.bestAccuracyGrade + s.bestSpeedGrade;
+        const int sum = saturatedSum(s.bestAccuracyGrade, s.bestSpeedGrade);
         ProgressRow row;
         row.caption = texts.text(T::LessonRow) + QLatin1Char(' ') + QString::number(i + 1);
         const bool trained = s.tries >= 1;
         row.values = {newSymbolsText(layout, i + 1),
                       trained ? formatStoredDate(s.lastTryOn, "%c") : untrained,
-                      trained ? QString::asprintf("%d/%d", s.bestTryIndex + 1, s.tries) : QStringLiteral("0/0"),
+                      trained ? QString::asprintf("%lld/%d", qint64(s.bestTryIndex) + 1, s.tries)
+                              : QStringLiteral("0/0"),
                       speedText(s.bestAvgSpeed, &account),
                       printf1("%.2f%%", s.bestAccuracy),
-                      QString::asprintf("%d + %d = %d", s.bestAccuracyGrade, s.bestSpeedGrade, sum)};
+                      QString::asprintf("%d + %d = %lld", s.bestAccuracyGrade, s.bestSpeedGrade,
+                                        qint64(s.bestAccuracyGrade) + s.bestSpeedGrade)};
         row.accuracyGrade = s.bestAccuracyGrade;
         row.speedGrade = s.bestSpeedGrade;
         c.rows << row;

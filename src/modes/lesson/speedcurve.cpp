@@ -10,7 +10,12 @@ namespace {
 
 class Walk {
 public:
-    Walk(const SpeedCurveOptions &o, SpeedCurve &out) : m_o(o), m_out(out) { add(0); }
+    Walk(const SpeedCurveOptions &o, SpeedCurve &out)
+        : m_o(o), m_out(out),
+          m_limit(o.pointLimit > 0 ? qMin(o.pointLimit, kMaxSpeedChartPoints) : kMaxSpeedChartPoints)
+    {
+        add(0);
+    }
 
     // False once the chart is complete.
     bool add(int value)
@@ -21,11 +26,12 @@ public:
         if (m_out.speed.size() == 1)
             return true;
         ++m_points;
-        return !(m_o.pointLimit > 0 && m_points >= m_o.pointLimit);
+        return m_points < m_limit;
     }
 
     const SpeedCurveOptions &m_o;
     SpeedCurve &m_out;
+    const int m_limit;
     int m_points = 0;
     int m_mistypesSoFar = 0;
 };

@@ -11,8 +11,14 @@
 
 namespace quindle::lesson {
 
+// No lesson lasts a day; a record claiming longer is corrupt and must not make a chart
+// of millions of points.
+constexpr int kMaxSpeedChartPoints = 24 * 60 * 60;
+
 struct SpeedCurveOptions {
-    int pointLimit = 0;         // the chart is complete at this many points after the first; 0 = none
+    // The chart is complete at this many points after the first; 0 = none. Never more
+    // than kMaxSpeedChartPoints.
+    int pointLimit = 0;
     bool countLineEnds = false; // a line-end keystroke counts as a symbol
     bool lineEndsKeyed = false; // lines end by a keystroke (else they advance by themselves)
     // The printed lesson report's variant: every point also records the mistypes met
