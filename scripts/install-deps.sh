@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils bc poppler-utils imagemagick python3 clang-format-14
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
