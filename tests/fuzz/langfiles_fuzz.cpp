@@ -1,5 +1,5 @@
 // The language files: the same bytes as line pieces of every width, and as
-// lang_info.sys, a .lng and a .str file read through CTrans.
+// lang_def.sys, lang_info.sys, a .lng and a .str file read through CTrans.
 #include "base/messagesink.h"
 #include "lang/ctrans.h"
 #include "lang/languagefiles.h"
@@ -48,11 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!made)
         __builtin_trap();
     const QString program = folder.path() + QLatin1Char('/');
+    writeFile(program + QStringLiteral("system/lang_def.sys"), bytes);
     writeFile(program + QStringLiteral("system/lang_info.sys"), bytes);
     writeFile(program + QStringLiteral("system/eng/u01eng.lng"), bytes);
     writeFile(program + QStringLiteral("system/eng/u01eng.str"), bytes);
 
     RecordingMessageSink messages;
+    (void)readStartupLanguage(program, program, messages);
     (void)languageNameOf(0, program, messages);
     (void)languageNameOf(1, program, messages);
     LanguageState languages;
