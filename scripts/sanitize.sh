@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests, qltool and the fuzz targets with clang under AddressSanitizer and
-# UBSan into build-asan/ and runs the whole ctest suite there. Any sanitizer report,
-# from a test or from a process a test starts, fails the run.
+# UBSan into build-asan/ (-O0 and line tables only: the quickest build that still
+# gives file and line in reports) and runs the whole ctest suite there. Any sanitizer
+# report, from a test or from a process a test starts, fails the run.
 #   scripts/sanitize.sh              build and run the tests
 #   scripts/sanitize.sh --build-only build only (scripts/fuzz.sh uses it)
 set -euo pipefail
@@ -10,7 +11,7 @@ bash scripts/install-deps.sh
 root="$PWD"
 cmake -S . -B build-asan -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
   -DQUINDLE_SANITIZE=ON -DQUINDLE_FUZZ=ON -DQUINDLE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)" --target core_tests ui_tests qltool fuzz_targets
 [ "${1:-}" = --build-only ] && exit 0
