@@ -2,19 +2,12 @@
 // pauses between them grow from a second to 18 hours (a month in all, the longest
 // replay qltool accepts): the figure must follow the keystrokes, not the seconds
 // recorded.
-#include "accounts/accountpreferences.h"
-#include "accounts/userrecord.h"
-#include "base/messagesink.h"
-#include "base/virtualclock.h"
-#include "engine/mode2.h"
+#include "accounts/headlessreplay.h"
 #include "engine/recordfile.h"
-#include "engine/replaycontroller.h"
-#include "engine/sessionflags.h"
-#include "engine/typingengine.h"
-#include "keyboard/layouts.h"
 
 #include <chrono>
 #include <cstdio>
+#include <variant>
 
 using namespace quindle;
 using Clock_t = std::chrono::steady_clock;
@@ -28,28 +21,11 @@ double replayMs(qint32 pause)
     for (int i = 1; i < 40; ++i)
         record.entries.push_back({pause, quint8("asdfjkl"[i % 7])});
 
-    VirtualClock clock;
-    RecordingMessageSink messages;
-    Mode_2 session, opponent;
-    SessionFlags flags;
-    flags.inputMode = InputMode::Text;
-    flags.textLayout = LayoutEng;
-    UserRecord account;
-    account.layout = LayoutEng;
-    account.speedUnit = 2;
-    TypingEngine engine(session, opponent, flags, clock, messages, [](int) { return QString(); });
-    engine.setPreferences(preferencesOf(&account));
-    session.keystrokeLog = record.entries;
-    engine.text().setBytes(rebuiltText(record));
-    engine.beginSession(SessionKind::Replay);
-    ReplayController controller(engine, session, opponent, flags, clock);
-    controller.sessionStarted();
-
     const auto t0 = Clock_t::now();
-    controller.play();
-    clock.runUntilIdle(qint64(pause) * 41 + 10000);
+    const std::variant<Mode_2, QString> result = replayHeadless(record);
     const auto t1 = Clock_t::now();
-    if (session.typedSymbols != session.totalSymbols)
+    const Mode_2 *session = std::get_if<Mode_2>(&result);
+    if (!session || session->typedSymbols != session->totalSymbols)
         std::printf("  (replay of %d ms pauses did not finish)\n", pause);
     return std::chrono::duration<double, std::milli>(t1 - t0).count();
 }

@@ -1,5 +1,7 @@
 #include "accounts/appcontext.h"
 
+#include "accounts/accountpreferences.h"
+
 #include "accounts/userrecord.h"
 
 #include <vector>
@@ -11,6 +13,8 @@ AppContext::AppContext(const AppServices &s, const StartupFolders &folders)
       dataFolder(folders.dataFolder), firstRun(folders.firstRun), accounts(folders.dataFolder, s.messages),
       sounds(folders.programFolder, s.sounds), typing(s.clock, s.messages, folders.programFolder)
 {
+    // The engine reads the open account's settings where they live.
+    typing.engine().setPreferenceSource([this] { return preferencesOf(accounts.currentAccount()); });
 }
 
 AppContext::~AppContext()

@@ -83,12 +83,26 @@ void TypingEngine::attachReplay(std::function<bool()> running, std::function<voi
 
 int TypingEngine::accountLayout() const
 {
-    return m_prefs ? m_prefs->layout : m_flags.textLayout;
+    const OptionalPreferences p = preferences();
+    return p ? p->layout : m_flags.textLayout;
 }
 
 LineEndMode TypingEngine::accountLineEnd() const
 {
-    return m_prefs ? m_prefs->lineEndMode : LineEndMode::Automatic;
+    const OptionalPreferences p = preferences();
+    return p ? p->lineEndMode : LineEndMode::Automatic;
+}
+
+SpeedUnit TypingEngine::speedUnit() const
+{
+    const OptionalPreferences p = preferences();
+    return p ? p->speedUnit : SpeedUnit::SymbolsPerMinute;
+}
+
+bool TypingEngine::mistypeSound() const
+{
+    const OptionalPreferences p = preferences();
+    return p && p->soundMistype;
 }
 
 LineEndMode TypingEngine::lineEndRule(const Mode_2 &s) const
@@ -387,7 +401,7 @@ void TypingEngine::mistype(Mode_2 &s, quint8 expected, quint8 typed)
         expected = kSpace;
     if (m_flags.problemSession && expected != 0 && m_problemSymbols.contains(char(expected)))
         ++s.problemMistypes;
-    if (m_prefs && m_prefs->soundMistype)
+    if (mistypeSound())
         m_messages.beep();
     if (s.lastKeyTick == 0)
         s.lastKeyTick = m_clock.tickMs();
@@ -628,7 +642,7 @@ void TypingEngine::onDrillKey(quint8 typed)
         ++d.mistypes;
         if (exam)
             ++d.examMistypes;
-        if (m_prefs && m_prefs->soundMistype)
+        if (mistypeSound())
             m_messages.beep();
         if (exam && d.examMistypes > 1)
             m_observer->examDrillFailed();

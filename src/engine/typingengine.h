@@ -45,8 +45,14 @@ public:
     void removeListener(SessionListener *listener);
     // The main window's message list, once its language file is read.
     void setMainMessages(MessageLookup mainMessage) { m_mainMessage = std::move(mainMessage); }
-    // The open account's settings, or none; handed over anew before every keystroke.
-    void setPreferences(const OptionalPreferences &preferences) { m_prefs = preferences; }
+    // Where the open account's settings come from; read anew at every use, so a
+    // settings change counts from the next key on.
+    void setPreferenceSource(std::function<OptionalPreferences()> source) { m_preferenceSource = std::move(source); }
+    // Fixed settings (a record replayed on its own, tests).
+    void setPreferences(const OptionalPreferences &preferences)
+    {
+        m_preferenceSource = [preferences] { return preferences; };
+    }
     // Texts whose path begins with "li" are read from here (ends in a separator).
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
     // The partner's line-end setting, delivered by the network link (automatic without one).
@@ -111,7 +117,9 @@ private:
     TypingText &textOf(const Mode_2 &s) { return isUser(s) ? m_text : m_opponentText; }
     int accountLayout() const;
     LineEndMode accountLineEnd() const;
-    SpeedUnit speedUnit() const { return m_prefs ? m_prefs->speedUnit : SpeedUnit::SymbolsPerMinute; }
+    bool mistypeSound() const;
+    OptionalPreferences preferences() const { return m_preferenceSource ? m_preferenceSource() : std::nullopt; }
+    SpeedUnit speedUnit() const;
     int highlightLayout() const;
     quint8 expectedFor(Mode_2 &s);
     QString displayChar(quint8 c) const;
@@ -136,7 +144,7 @@ private:
     TypingObserver m_silent;
     TypingObserver *m_observer = &m_silent;
     std::vector<SessionListener *> m_listeners;
-    OptionalPreferences m_prefs;
+    std::function<OptionalPreferences()> m_preferenceSource;
     QString m_programFolder;
     LineEndMode m_opponentRule = LineEndMode::Automatic;
     bool m_startLightsRunning = false;

@@ -43,7 +43,6 @@ TypingScreen::TypingScreen(AppContext &ctx, MessageLookup mainMessage, QWidget *
     connect(m_typingBox, &TypingBox::typed, this, [this](quint8 c) {
         if (m_replay->playing() || !m_ctx.typing.flags.typingEnabled)
             return;
-        m_engine->setPreferences(preferencesOf(account()));
         m_engine->onTypingBoxChanged(c);
     });
 
@@ -173,7 +172,6 @@ void TypingScreen::sessionStarting(SessionKind)
 {
     ensurePanels();
     const bool inPlace = m_textPanel->isVisible();
-    m_engine->setPreferences(preferencesOf(account()));
     const UserRecord *a = account();
     const bool showKeyboard = a ? a->showKeyboard : true;
     m_keyboardPanel->setKeyboardShown(showKeyboard);

@@ -83,7 +83,8 @@ struct Typist {
         account.layout = qint16(layout);
         account.lineEndMode = storedLineEndMode(lineEnd);
         account.speedUnit = 2;
-        engine.setPreferences(preferencesOf(&account));
+        // As in the program: the engine reads the account's settings where they live.
+        engine.setPreferenceSource([this] { return preferencesOf(&account); });
         engine.setObserver(&observer);
         engine.text().setBytes(text);
         engine.beginSession(SessionKind::Realization);
@@ -91,8 +92,6 @@ struct Typist {
     void key(quint8 c, int afterMs = 100)
     {
         clock.advance(afterMs);
-        // As the typing screen does: the account's settings are handed over at every key.
-        engine.setPreferences(preferencesOf(&account));
         engine.onTypingBoxChanged(c);
     }
     void type(const QByteArray &keys, int stepMs = 100)
@@ -275,7 +274,6 @@ TEST(TypingEngine, AStoredLineEndOutsideTheThreeModesAdvancesAutomatically)
         SCOPED_TRACE(stored);
         Typist t("ab\r\njk");
         t.account.lineEndMode = stored;
-        t.engine.setPreferences(preferencesOf(&t.account));
         t.type("abjk");
         const Log expected{{30, 'a'}, {100, 'b'}, {30, 0}, {100, 'j'}, {100, 'k'}, {30, 0}};
         EXPECT_EQ(t.log(), expected);

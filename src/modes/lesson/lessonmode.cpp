@@ -229,7 +229,6 @@ bool LessonMode::startAdaptation(bool rewriteFile, const QString &status, const 
     m_ctx.typing.session.clearMistypeCounters();
     m_ctx.typing.flags.inputMode = InputMode::LessonDrill;
     m_ctx.typing.flags.typingEnabled = true;
-    m_ctx.typing.engine().setPreferences(preferencesOf(a));
     LessonDrillView view;
     view.strip = status;
     view.keyboardLayout = layout();
@@ -307,7 +306,6 @@ void LessonMode::startImprovisation(const QString &status)
     m_ctx.typing.flags.problemSession = false;
     m_ctx.typing.flags.textLayout = layout();
     m_ctx.typing.run.currentTextName = m_state.lessonFiles[PartImprovisation];
-    m_ctx.typing.engine().setPreferences(preferencesOf(account()));
     m_improvisationRunning = m_ctx.typing.startSession(path, SessionKind::Improvisation);
 }
 
@@ -352,7 +350,6 @@ void LessonMode::startRealization(const QString &status)
     m_ctx.typing.flags.textLayout = layout();
     const QString stored = m_state.lessonFiles[PartRealization];
     m_ctx.typing.run.currentTextName = stored;
-    m_ctx.typing.engine().setPreferences(preferencesOf(account()));
     m_ctx.typing.startSession(joinPath(m_ctx.programFolder, stored), SessionKind::Realization);
     setStatus(status);
 }

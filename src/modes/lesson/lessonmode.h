@@ -72,9 +72,9 @@ public:
     bool beginAdaptation(const QString &status, const QString &missingMessage, const QString &realizationStatus);
     void skipAdaptation();
 
-    // The Adaptation drill on the lesson's file, joined into one line (written back
-    // over the file when `rewriteFile`). `missingMessage` goes before the path of a
-    // missing file. False when nothing was started.
+    // The Adaptation drill on the lesson's file, joined into one line (kept under the
+    // same name in the data folder when `rewriteFile`). `missingMessage` goes before
+    // the path of a missing file. False when nothing was started.
     bool startAdaptation(bool rewriteFile, const QString &status, const QString &missingMessage);
     // The drill is over at `drillPos`: its panels go, the account gains the symbols.
     void finishAdaptation(int drillPos);

@@ -246,7 +246,6 @@ void LessonResults::tryAgain()
     const bool drill = isDrill();
     const QString &name = m_lesson.state().lessonFiles[drill ? PartImprovisation : PartRealization];
     m_ctx.typing.run.currentTextName = name;
-    m_ctx.typing.engine().setPreferences(preferencesOf(account()));
     if (drill)
         m_ctx.typing.startSession(joinPath(m_ctx.dataFolder, name), m_ctx.typing.session.kind);
     else
